@@ -1,0 +1,48 @@
+// Records what an event carried, for the framework's value tests.
+#pragma once
+
+#include <tuple>
+#include <vector>
+
+#include "framework/common/Event.h"
+
+template <class... Args>
+class EventRecorder {
+public:
+    explicit EventRecorder(Pelm::Event<Args...>& event)
+        : connection_(event.Subscribe([this](Args... args) { calls.emplace_back(args...); })) {}
+
+    std::size_t Count() const { return calls.size(); }
+    void Clear() { calls.clear(); }
+
+    std::vector<std::tuple<Args...>> calls;
+
+private:
+    Pelm::ScopedConnection connection_;
+};
+
+// One-argument events read more easily as a plain list of values.
+template <class T>
+class ValueRecorder {
+public:
+    explicit ValueRecorder(Pelm::Event<T>& event)
+        : connection_(event.Subscribe([this](T value) { values.push_back(value); })) {}
+
+    std::size_t Count() const { return values.size(); }
+    void Clear() { values.clear(); }
+
+    std::vector<T> values;
+
+private:
+    Pelm::ScopedConnection connection_;
+};
+
+// Counts a no-argument event.
+class CallCounter {
+public:
+    explicit CallCounter(Pelm::Event<>& event) : connection_(event.Subscribe([this] { ++count; })) {}
+    int count = 0;
+
+private:
+    Pelm::ScopedConnection connection_;
+};
