@@ -1,0 +1,28 @@
+// Sums its active members. A default group starts with an active booster of
+// 1 that it owns; a seeded group starts with the given booster, made active.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "framework/boosters/Booster.h"
+#include "framework/boosters/BoosterGroupBase.h"
+
+namespace Game {
+
+class FoldingBoosterGroup : public BoosterGroupBase {
+public:
+    FoldingBoosterGroup();
+    // The seed stays the caller's.
+    explicit FoldingBoosterGroup(Booster& baseValue);
+    // The group keeps the seed.
+    explicit FoldingBoosterGroup(std::unique_ptr<Booster> baseValue);
+
+protected:
+    double Combine(const std::vector<IBooster*>& boosters) const override;
+
+private:
+    std::unique_ptr<Booster> ownedSeed_;
+};
+
+}  // namespace Game
