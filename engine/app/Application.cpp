@@ -1,0 +1,54 @@
+#include "engine/app/Application.h"
+
+#include "engine/core/MainThread.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+
+namespace Engine {
+
+void Application::Frame(double deltaSeconds, double realSeconds) {
+    Time::BeginFrame(deltaSeconds, realSeconds);
+    MainThread::Pump();
+    SceneManager::Step();
+    World::RunStarts();
+    // Fixed steps catch game time up in whole steps.
+    const double step = Time::fixedDeltaTime();
+    while (Time::fixedTime() + step <= Time::timeAsDouble()) {
+        Time::SetFixedTime(Time::fixedTime() + step);
+        World::RunFixedUpdates();
+    }
+    World::RunUpdates();
+    RoutineScheduler::Run(RoutineScheduler::Phase::AfterUpdate);
+    World::RunLateUpdates();
+    RoutineScheduler::Run(RoutineScheduler::Phase::EndOfFrame);
+    World::FlushDestroys();
+}
+
+void Application::Pause(bool paused) {
+    if (paused_ == paused) return;
+    paused_ = paused;
+    World::ForEachEnabled([paused](Behaviour* b) { b->OnApplicationPause(paused); });
+}
+
+void Application::NotifyQuit() {
+    if (quitNotified_) return;
+    quitNotified_ = true;
+    World::ForEachEnabled([](Behaviour* b) { b->OnApplicationQuit(); });
+}
+
+void Application::ResetForTests() {
+    RoutineScheduler::ResetForTests();
+    SceneManager::ResetForTests();
+    World::ResetForTests();
+    Time::ResetForTests();
+    playing_ = true;
+    paused_ = false;
+    quitRequested_ = false;
+    quitNotified_ = false;
+    targetFrameRate_ = -1;
+    QualitySettings::SetVSyncCount(1);
+}
+
+}  // namespace Engine

@@ -1,0 +1,64 @@
+#include "framework/init/Initializer.h"
+
+#include <exception>
+
+#include "engine/core/Debug.h"
+#include "engine/time/Clock.h"
+
+namespace Pelm::Initialization {
+
+namespace {
+
+// One failing component must not hang start-up or prestige: log it and go on.
+template <class F>
+void Guarded(F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Engine::Debug::LogException(e);
+    } catch (...) {
+        Engine::Debug::LogException(std::string_view("unknown exception during scene initialisation"));
+    }
+}
+
+}  // namespace
+
+void Initializer::Init() {
+    for (IInitiation* c : _initializationComponents) {
+        if (c) Guarded([&] { c->Init(); });
+    }
+    StartRoutine(Budgeted(_threadInitializationComponents, [](IThreadInitiation* c) { c->Init(); }, true));
+}
+
+Engine::Routine Initializer::DestroyAsync() {
+    return Budgeted(_destroyableComponents, [](IDestroyable* c) { c->Destroy(); }, false);
+}
+
+void Initializer::Destroy() {
+    for (IDestroyable* c : _destroyableComponents) {
+        if (c) Guarded([&] { c->Destroy(); });
+    }
+}
+
+// The budget is tested before each call, measured from when the previous wait
+// was decided, so the waited frame counts against the next slice; one call is
+// never split.
+template <class T, class Call>
+Engine::Routine Initializer::Budgeted(std::vector<T*> entries, Call call, bool raiseInitialized) {
+    Engine::DateTime t0 = Engine::Clock::Now();
+    co_await Engine::NextFrame{};
+    for (T* entry : entries) {
+        const Engine::DateTime now = Engine::Clock::Now();
+        if ((now - t0).TotalSeconds() * 1000.0 > _maxDelay) {
+            t0 = now;
+            co_await Engine::NextFrame{};
+        }
+        if (entry) Guarded([&] { call(entry); });
+    }
+    co_await Engine::NextFrame{};
+    if (raiseInitialized) initialized_.Raise();
+}
+
+void Initializer::ResetForTests() { initialized_ = Pelm::EventSource<>{}; }
+
+}  // namespace Pelm::Initialization
