@@ -1,0 +1,50 @@
+// isleworks: the game's executable.
+#include <CLI/CLI.hpp>
+
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "app/GameRunner.h"
+
+namespace {
+
+// A number of seconds: finite, and not below the given floor.
+CLI::Validator Seconds(bool allowZero) {
+    return CLI::Validator(
+        [allowZero](std::string& text) -> std::string {
+            try {
+                std::size_t used = 0;
+                const double v = std::stod(text, &used);
+                if (used == text.size() && std::isfinite(v) && (v > 0 || (allowZero && v == 0))) return {};
+            } catch (const std::exception&) {
+            }
+            return "'" + text + "' is not " + (allowZero ? "a number of seconds of 0 or more" : "a positive number of seconds");
+        },
+        allowZero ? "SECONDS>=0" : "SECONDS>0");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Isleworks::RunOptions options;
+    CLI::App cli{"Isleworks, an idle production game"};
+    cli.add_flag("--headless", options.headless, "Run without a window, on virtual time");
+    cli.add_option("--data-dir", options.dataDir, "Folder for save files and preferences");
+    cli.add_option("--seconds", options.seconds, "Seconds of game time to run (headless: 60 when 0 or not given; windowed: 0 runs until closed)")
+        ->check(Seconds(true));
+    cli.add_option("--step", options.step, "Seconds of game time per headless frame")
+        ->check(Seconds(false));
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return cli.exit(e);
+    } catch (const CLI::CallForAllHelp& e) {
+        return cli.exit(e);
+    } catch (const CLI::ParseError& e) {
+        std::fprintf(stderr, "isleworks: %s\nRun with --help for the options.\n", e.what());
+        return 2;
+    }
+    return Isleworks::RunGame(options);
+}
