@@ -1,0 +1,23 @@
+// Where the game keeps its data and finds its assets. Both are settings.
+#pragma once
+
+#include <string>
+
+namespace Engine {
+
+class Paths {
+public:
+    // Default $XDG_DATA_HOME/isleworks, else $HOME/.local/share/isleworks;
+    // created on first use (a failure throws std::runtime_error).
+    static std::string PersistentDataPath();
+    static void SetPersistentDataPath(const std::string& directory);
+
+    // Default: the first existing of <executable dir>/assets and <executable dir>/../assets.
+    static std::string AssetsRoot();
+    static void SetAssetsRoot(const std::string& directory);
+
+    // Back to the defaults, worked out again at the next use.
+    static void ResetForTests();
+};
+
+}  // namespace Engine

@@ -1,0 +1,108 @@
+#include "engine/data/Paths.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+using Engine::Paths;
+namespace fs = std::filesystem;
+
+// Sets or unsets an environment variable for one scope.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (old_)
+            ::setenv(name_, old_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+class PathsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        data_ = Paths::PersistentDataPath();
+        assets_ = Paths::AssetsRoot();
+        scratch_ = fs::path(data_) / "paths";
+        fs::remove_all(scratch_);
+    }
+    void TearDown() override {
+        Paths::SetPersistentDataPath(data_);
+        Paths::SetAssetsRoot(assets_);
+        fs::remove_all(scratch_);
+    }
+
+    std::string data_;
+    std::string assets_;
+    fs::path scratch_;
+};
+
+TEST_F(PathsTest, TheDataDirectoryIsASettingCreatedOnFirstUse) {
+    const std::string dir = (scratch_ / "set" / "deep").string();
+    Paths::SetPersistentDataPath(dir);
+    EXPECT_FALSE(fs::exists(dir));
+    EXPECT_EQ(Paths::PersistentDataPath(), dir);
+    EXPECT_TRUE(fs::is_directory(dir));
+    EXPECT_THROW(Paths::SetPersistentDataPath(""), std::invalid_argument);
+}
+
+TEST_F(PathsTest, TheDefaultDataDirectoryFollowsXdgThenHome) {
+    const std::string xdg = (scratch_ / "xdg").string();
+    const std::string home = (scratch_ / "home").string();
+    struct Case {
+        const char* xdg;
+        const char* home;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {xdg.c_str(), home.c_str(), xdg + "/isleworks"},
+        {nullptr, home.c_str(), home + "/.local/share/isleworks"},
+        {"", home.c_str(), home + "/.local/share/isleworks"},
+        {"relative/dir", home.c_str(), home + "/.local/share/isleworks"},  // XDG paths must be absolute
+    };
+    for (const auto& c : cases) {
+        ScopedEnv xdgEnv("XDG_DATA_HOME", c.xdg);
+        ScopedEnv homeEnv("HOME", c.home);
+        Paths::ResetForTests();
+        EXPECT_EQ(Paths::PersistentDataPath(), c.expected);
+        EXPECT_TRUE(fs::is_directory(c.expected));
+    }
+
+    ScopedEnv xdgEnv("XDG_DATA_HOME", nullptr);
+    ScopedEnv homeEnv("HOME", nullptr);
+    Paths::ResetForTests();
+    EXPECT_THROW(Paths::PersistentDataPath(), std::runtime_error);
+}
+
+TEST_F(PathsTest, TheDefaultAssetsRootIsFoundBesideOrAboveTheExecutable) {
+    Paths::ResetForTests();
+    // The test program lives one level below the build's assets link.
+    const fs::path exeDir = fs::read_symlink("/proc/self/exe").parent_path();
+    const fs::path expected = fs::exists(exeDir / "assets") ? exeDir / "assets" : exeDir.parent_path() / "assets";
+    ASSERT_TRUE(fs::is_directory(expected));
+    EXPECT_EQ(fs::path(Paths::AssetsRoot()), expected);
+
+    Paths::SetAssetsRoot("/some/where");
+    EXPECT_EQ(Paths::AssetsRoot(), "/some/where");
+}
+
+}  // namespace
