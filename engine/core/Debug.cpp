@@ -57,6 +57,7 @@ Debug::Sink Debug::SetSink(Sink sink) {
 
 LogCapture::LogCapture() {
     previous_ = Debug::SetSink([this](LogType type, std::string_view message) {
+        std::lock_guard lock(mutex_);
         entries_.push_back(Entry{type, std::string(message)});
     });
 }
@@ -64,6 +65,7 @@ LogCapture::LogCapture() {
 LogCapture::~LogCapture() { Debug::SetSink(std::move(previous_)); }
 
 std::size_t LogCapture::Count(LogType type) const {
+    std::lock_guard lock(mutex_);
     std::size_t n = 0;
     for (const auto& e : entries_)
         if (e.type == type) ++n;
@@ -71,12 +73,14 @@ std::size_t LogCapture::Count(LogType type) const {
 }
 
 bool LogCapture::Contains(std::string_view fragment) const {
+    std::lock_guard lock(mutex_);
     for (const auto& e : entries_)
         if (e.message.find(fragment) != std::string::npos) return true;
     return false;
 }
 
 bool LogCapture::Contains(LogType type, std::string_view fragment) const {
+    std::lock_guard lock(mutex_);
     for (const auto& e : entries_)
         if (e.type == type && e.message.find(fragment) != std::string::npos) return true;
     return false;

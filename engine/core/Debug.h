@@ -3,6 +3,7 @@
 
 #include <exception>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +28,8 @@ public:
     static void Write(LogType type, std::string_view message);
 };
 
-// Captures everything logged while it lives (tests use it).
+// Captures everything logged while it lives (tests use it). Safe to log into
+// from other threads.
 class LogCapture {
 public:
     struct Entry {
@@ -39,13 +41,20 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    const std::vector<Entry>& Entries() const { return entries_; }
+    std::vector<Entry> Entries() const {
+        std::lock_guard lock(mutex_);
+        return entries_;
+    }
     std::size_t Count(LogType type) const;
     bool Contains(std::string_view fragment) const;
     bool Contains(LogType type, std::string_view fragment) const;
-    void Clear() { entries_.clear(); }
+    void Clear() {
+        std::lock_guard lock(mutex_);
+        entries_.clear();
+    }
 
 private:
+    mutable std::mutex mutex_;
     std::vector<Entry> entries_;
     Debug::Sink previous_;
 };
