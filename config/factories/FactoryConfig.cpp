@@ -1,0 +1,33 @@
+#include "config/factories/FactoryConfig.h"
+
+#include <map>
+#include <string>
+
+#include "config/common/ConfigAssets.h"
+
+namespace Game::Core::Factories::Data {
+
+void FactoryConfig::Check(std::string_view path, const FactoryConfig& config) {
+    std::map<int, std::size_t> ids;
+    for (std::size_t i = 0; i < config.Merchants.size(); ++i) {
+        const auto& offer = config.Merchants[i];
+        const std::string entry = "FactoryConfig.Merchants[" + std::to_string(i) + "]";
+        auto [it, added] = ids.emplace(offer.Id, i);
+        if (!added)
+            Config::ThrowBrokenAsset(path, entry + ".Id",
+                                     "the offer Id " + std::to_string(offer.Id) + " is also used by Merchants[" +
+                                         std::to_string(it->second) + "]");
+        if (offer.Id != offer.MerchantConfig.Id)
+            Config::ThrowBrokenAsset(path, entry + ".Id",
+                                     "the offer Id " + std::to_string(offer.Id) + " differs from its merchant's Id " +
+                                         std::to_string(offer.MerchantConfig.Id));
+    }
+}
+
+std::shared_ptr<const FactoryConfig> FactoryConfig::Load() {
+    auto config = Config::LoadRequired<FactoryConfig>(Path);
+    Check(Path, *config);
+    return config;
+}
+
+}  // namespace Game::Core::Factories::Data
