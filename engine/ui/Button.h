@@ -2,24 +2,21 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "engine/scene/Component.h"
+#include "engine/ui/Selectable.h"
 
 namespace Engine::UI {
 
-class Button : public Behaviour {
+class Button : public Selectable {
 public:
     Event<>& onClick() { return onClick_; }
-    bool interactable() const { return interactable_; }
-    void SetInteractable(bool value) { interactable_ = value; }
 
-    // A press: ignored while not interactable or not active and enabled.
+    // A press: ignored unless the button is interactable (see Selectable).
     void Click() {
-        if (interactable_ && isActiveAndEnabled()) onClick_.Raise();
+        if (IsInteractable()) onClick_.Raise();
     }
 
 private:
     EventSource<> onClick_;
-    bool interactable_ = true;
 };
 
 }  // namespace Engine::UI

@@ -1,0 +1,23 @@
+// Where UI rectangles stand on the screen. Rectangles are placed by their
+// anchors, pivots, anchored positions and local scales (rotation is not
+// drawn); a root canvas covers the screen with its lower-left corner at
+// pixel (0, 0), and a root rectangle without a canvas stands at its local
+// position.
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace Engine {
+class RectTransform;
+}
+
+namespace Engine::UI {
+
+class RectTransformUtility {
+public:
+    // The rectangle in screen pixels.
+    static Rect GetScreenRect(const RectTransform& rect);
+    static bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint);
+};
+
+}  // namespace Engine::UI
