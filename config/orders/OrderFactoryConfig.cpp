@@ -1,0 +1,33 @@
+#include "config/orders/OrderFactoryConfig.h"
+
+#include <string>
+
+#include "config/common/FolderChecks.h"
+
+namespace Game::Core::Orders::Data {
+
+void OrderFactoryConfig::Check(const std::vector<Config::NamedAsset<OrderFactoryConfig>>& assets,
+                               const std::vector<std::shared_ptr<const Products::Data::ProductConfig>>& products) {
+    Config::CheckUniqueIds(assets, "OrderFactoryConfig.Id", [](const OrderFactoryConfig& c) { return c.Id; });
+    const auto productIds = Config::ProductIds(products);
+    for (const auto& asset : assets) {
+        const OrderFactoryConfig& config = *asset.Asset;
+        Config::CheckProductId(asset.Path, "OrderFactoryConfig.UnlockRegionId", config.UnlockRegionId, productIds);
+        for (std::size_t i = 0; i < config.Products.size(); ++i)
+            Config::CheckProductId(asset.Path, "OrderFactoryConfig.Products[" + std::to_string(i) + "].ProductId",
+                                   config.Products[i].ProductId, productIds);
+        if (config.Products.size() < static_cast<std::size_t>(MinimumProductCount))
+            Config::ThrowBrokenAsset(asset.Path, "OrderFactoryConfig.Products",
+                                     "an order needs at least " + std::to_string(MinimumProductCount) +
+                                         " products, got " + std::to_string(config.Products.size()));
+    }
+}
+
+std::vector<std::shared_ptr<const OrderFactoryConfig>> OrderFactoryConfig::LoadAll(
+    const std::vector<std::shared_ptr<const Products::Data::ProductConfig>>& products) {
+    const auto assets = Config::LoadFolder<OrderFactoryConfig>(Path);
+    Check(assets, products);
+    return Config::SortedById(assets, [](const OrderFactoryConfig& c) { return c.Id; });
+}
+
+}  // namespace Game::Core::Orders::Data
