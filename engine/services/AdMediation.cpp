@@ -263,6 +263,24 @@ void AdMediation::SetBannerCallbacks(IBannerListener* listener) {
     m.bannerListener = listener;
 }
 
+void AdMediation::RemoveInitializationListener(IAdInitializationListener* listener) {
+    Mediation& m = The();
+    std::lock_guard lock(m.listenerMutex);
+    if (m.initListener == listener) m.initListener = nullptr;
+}
+
+void AdMediation::RemoveRewardedVideoCallbacks(IRewardedVideoListener* listener) {
+    Mediation& m = The();
+    std::lock_guard lock(m.listenerMutex);
+    if (m.videoListener == listener) m.videoListener = nullptr;
+}
+
+void AdMediation::RemoveBannerCallbacks(IBannerListener* listener) {
+    Mediation& m = The();
+    std::lock_guard lock(m.listenerMutex);
+    if (m.bannerListener == listener) m.bannerListener = nullptr;
+}
+
 void AdMediation::Cache(int adTypes) {
     Mediation& m = The();
     std::lock_guard lock(m.mutex);
@@ -295,8 +313,9 @@ bool AdMediation::Show(int adTypes) {
             accepted = true;
             m.video = LoadState::None;  // a video plays once
             m.videoShowing = true;
-            m.Schedule(0, [&m] {
-                m.Video([](IRewardedVideoListener& l) { l.OnRewardedVideoShown(); });
+            m.Schedule(0, [&m] { m.Video([](IRewardedVideoListener& l) { l.OnRewardedVideoShown(); }); });
+            // The video plays for as long as a load takes.
+            m.Schedule(m.behaviour.DelaySeconds, [&m] {
                 m.Video([](IRewardedVideoListener& l) { l.OnRewardedVideoFinished(1.0, "reward"); });
                 {
                     std::lock_guard lock(m.mutex);

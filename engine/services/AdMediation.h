@@ -53,7 +53,7 @@ enum class AdMediationMode {
 
 struct AdMediationBehaviour {
     AdMediationMode Mode = AdMediationMode::ReadyAfterDelay;
-    double DelaySeconds = 1.0;  // real time from a load request to its answer
+    double DelaySeconds = 1.0;  // real time from a load request to its answer, and a video's length
 };
 
 class AdMediation {
@@ -82,6 +82,11 @@ public:
     // listener is not called again, so its owner may go.
     static void SetRewardedVideoCallbacks(IRewardedVideoListener* listener);
     static void SetBannerCallbacks(IBannerListener* listener);
+    // Clear a slot only while it still holds the given listener, so an object
+    // that goes away cannot unhook the one that replaced it.
+    static void RemoveInitializationListener(IAdInitializationListener* listener);
+    static void RemoveRewardedVideoCallbacks(IRewardedVideoListener* listener);
+    static void RemoveBannerCallbacks(IBannerListener* listener);
 
     // Requests a video (or banner) unless one is loaded or being loaded.
     // Ignored before initialisation.

@@ -248,6 +248,16 @@ TEST_F(AdMediationTest, AClearedListenerHearsNothingMore) {
     EXPECT_TRUE(AdMediation::IsLoaded(kVideo));  // the SDK still loaded it
 }
 
+TEST_F(AdMediationTest, RemovingAListenerClearsOnlyItsOwnSlot) {
+    Recorder other;
+    Start(AdMediationMode::ReadyAfterDelay, 0, false);
+    AdMediation::RemoveRewardedVideoCallbacks(&other);  // not the listener: kept
+    AdMediation::RemoveBannerCallbacks(&recorder);
+    AdMediation::Cache(kVideo | kBanner);
+    ASSERT_TRUE(AdMediation::WaitForIdle(5));
+    EXPECT_EQ(recorder.Calls(), (std::vector<std::string>{"init", "video loaded"}));
+}
+
 TEST_F(AdMediationTest, SettingsAreKept) {
     EXPECT_FALSE(AdMediation::IsTesting());
     EXPECT_TRUE(AdMediation::IsBannerAnimation());

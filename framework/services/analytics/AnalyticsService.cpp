@@ -1,0 +1,22 @@
+#include "framework/services/analytics/AnalyticsService.h"
+
+#include <utility>
+
+namespace Pelm::Analytics {
+
+namespace {
+std::function<void(const std::string&)>& Observer() {
+    static std::function<void(const std::string&)> observer;
+    return observer;
+}
+}  // namespace
+
+void AnalyticsService::Track(const std::string& eventName) {
+    if (auto& observer = Observer()) observer(eventName);
+}
+
+void AnalyticsService::SetObserverForTests(std::function<void(const std::string&)> observer) {
+    Observer() = std::move(observer);
+}
+
+}  // namespace Pelm::Analytics

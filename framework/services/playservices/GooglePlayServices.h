@@ -1,0 +1,31 @@
+// The play-services sign-in. It never initialises and never signs in; its
+// cloud store answers every request with an authentication error.
+#pragma once
+
+#include <memory>
+
+#include "framework/common/Event.h"
+#include "framework/common/SingletonBehaviour.h"
+#include "framework/services/playservices/CloudSave.h"
+#include "framework/storage/ICloudSaveLoad.h"
+
+namespace Pelm::PlayServices {
+
+class GooglePlayServices : public Pelm::Common::SingletonBehaviour<GooglePlayServices> {
+public:
+    GooglePlayServices() : cloudSaveLoad_(std::make_unique<CloudSave>()) {}
+
+    // Never raised here.
+    Pelm::Event<>& Initialized() { return initialized_; }
+    bool IsInitialized() const { return false; }
+    bool IsAuthenticated() const { return false; }
+    Pelm::Saving::ICloudSaveLoad& CloudSaveLoad() { return *cloudSaveLoad_; }
+
+    void Connect() {}
+
+private:
+    Pelm::EventSource<> initialized_;
+    std::unique_ptr<Pelm::Saving::ICloudSaveLoad> cloudSaveLoad_;
+};
+
+}  // namespace Pelm::PlayServices

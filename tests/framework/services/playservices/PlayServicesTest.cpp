@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "engine/time/Clock.h"
+#include "framework/EventRecorder.h"
+#include "framework/services/playservices/CloudSave.h"
+#include "framework/services/playservices/GooglePlayServices.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using Pelm::PlayServices::CloudSave;
+using Pelm::PlayServices::GooglePlayServices;
+using Pelm::Saving::SaveLoadState;
+
+class PlayServicesTest : public IsleTest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        GooglePlayServices::ResetForTests();
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        GooglePlayServices::ResetForTests();
+        Engine::Clock::ClearOverride();
+    }
+};
+
+TEST_F(PlayServicesTest, TheCloudStoreAnswersEveryRequestWithAnAuthenticationErrorAtOnce) {
+    CloudSave cloud;
+    std::vector<std::pair<SaveLoadState, std::string>> loaded;
+    auto connection = cloud.Loaded().Subscribe(
+        [&](SaveLoadState state, const std::string& text) { loaded.emplace_back(state, text); });
+    ValueRecorder<SaveLoadState> saved(cloud.Saved());
+    cloud.SetState(true);
+    EXPECT_TRUE(cloud.IsActive());
+    cloud.Load();
+    ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_EQ(loaded[0].first, SaveLoadState::AuthenticationError);
+    EXPECT_EQ(loaded[0].second, "");
+    cloud.Save(R"({"IsNew":false})");
+    cloud.Load();
+    EXPECT_EQ(saved.values, std::vector<SaveLoadState>{SaveLoadState::AuthenticationError});
+    ASSERT_EQ(loaded.size(), 2u);
+    EXPECT_EQ(loaded[1].second, "");  // nothing was stored
+    EXPECT_EQ(CloudSave::_fileName, "SavedGame");
+}
+
+TEST_F(PlayServicesTest, ThePlayTimeCountsFromTheStartOf2000) {
+    Engine::Clock::SetOverride(Engine::DateTime::FromLocal(2000, 1, 2, 0, 0, 30));
+    CloudSave cloud;
+    EXPECT_DOUBLE_EQ(cloud.GetTotalPlayTime().TotalSeconds(), 86400 + 30);
+}
+
+TEST_F(PlayServicesTest, TheSignInNeverInitialisesAndItsCloudStoreFails) {
+    auto* services = Engine::GameObject::Create("PlayServices")->AddComponent<GooglePlayServices>();
+    CallCounter initialized(services->Initialized());
+    services->Connect();
+    Frames(3);
+    EXPECT_EQ(initialized.count, 0);
+    EXPECT_FALSE(services->IsInitialized());
+    EXPECT_FALSE(services->IsAuthenticated());
+    ValueRecorder<SaveLoadState> saved(services->CloudSaveLoad().Saved());
+    services->CloudSaveLoad().Save("text");
+    EXPECT_EQ(saved.values, std::vector<SaveLoadState>{SaveLoadState::AuthenticationError});
+}
+
+}  // namespace
