@@ -1,0 +1,56 @@
+#include "game/model/saving/SaveLoad.h"
+
+#include <exception>
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "framework/storage/AesEncryption.h"
+#include "game/model/state/GameInfo.h"
+
+namespace Game::Core::Saving {
+
+void SaveLoad::LoadData() {
+    _gameInfo = GameInfo::Instance();
+    if (!_gameInfo) {
+        Engine::Debug::LogError("SaveLoad: there is no GameInfo to load the save into");
+        return;
+    }
+    if (_gameInfo->IsLoaded() || _gameInfo->IsBuilding()) return;
+    try {
+        AesEncryption::Prepare();
+    } catch (const std::exception& e) {
+        // Without the cipher nothing can be read or written: touch no file.
+        Engine::Debug::LogError(std::string("SaveLoad: the save cannot be loaded: ") + e.what());
+        return;
+    }
+
+    candidates_ = _localFileStorage.LoadCandidates();
+    current_ = 0;
+    buildFailed_ = _gameInfo->BuildFailed().Subscribe([this] { OnBuildFailed(); });
+    loaded_ = _gameInfo->Loaded().Subscribe([this] {
+        candidates_.clear();
+        buildFailed_.Disconnect();
+        loaded_.Disconnect();
+    });
+    _gameInfo->Init(candidates_[current_].Record);
+}
+
+void SaveLoad::OnBuildFailed() {
+    if (current_ >= candidates_.size() || !_gameInfo) return;
+    const LocalFileStorage::Candidate& failed = candidates_[current_];
+    if (failed.Text) _localFileStorage.Store().KeepBrokenCopy(failed.FileName, *failed.Text, "its record cannot be built");
+    if (++current_ >= candidates_.size()) {
+        Engine::Debug::LogError("SaveLoad: not even a new game can be built; the model stays unloaded");
+        return;
+    }
+    const LocalFileStorage::Candidate& next = candidates_[current_];
+    Engine::Debug::LogWarning("SaveLoad: continuing from " +
+                              (next.FileName.empty() ? std::string("a new game") : next.FileName));
+    _gameInfo->Init(next.Record);
+}
+
+void SaveLoad::Save(const Game::Data::GameInfoStateData& data, bool /*isCloudSavingRequired*/) {
+    _localFileStorage.Save(data);
+}
+
+}  // namespace Game::Core::Saving

@@ -1,0 +1,88 @@
+#include "game/model/saving/SaveOnMedia.h"
+
+#include <utility>
+
+namespace Game {
+
+SaveOnMedia::SaveOnMedia(const std::string& fileName)
+    : _fileName(fileName + ".pelm"), _backupFileName(fileName + "_backup.pelm"),
+      _source(std::make_unique<FileSavedGame>()) {}
+
+Data::GameInfoStateData SaveOnMedia::Load() const {
+    const Data::GameInfoStateData main = _source->Load(_fileName);
+    const Data::GameInfoStateData backup = _source->Load(_backupFileName);
+    return GetLoadedData(main, backup);
+}
+
+Engine::Task<Data::GameInfoStateData> SaveOnMedia::LoadAsync() const {
+    Engine::TaskCompletionSource<Data::GameInfoStateData> result;
+    _source->LoadAsync(_fileName).Then([this, result](Engine::Task<Data::GameInfoStateData> main) mutable {
+        _source->LoadAsync(_backupFileName)
+            .Then([this, result, main](Engine::Task<Data::GameInfoStateData> backup) mutable {
+                result.SetResult(GetLoadedData(main.Result(), backup.Result()));
+            });
+    });
+    return result.GetTask();
+}
+
+Data::GameInfoStateData SaveOnMedia::GetLoadedData(const Data::GameInfoStateData& data,
+                                                   const Data::GameInfoStateData& backupData) const {
+    bool chooseMain;
+    if (backupData.IsNew) {
+        chooseMain = true;
+    } else if (data.IsNew) {
+        return backupData;
+    } else if (!data.SystemData.Guid.empty() && data.SystemData.Guid == backupData.SystemData.Guid) {
+        chooseMain = data.SystemData.DateSaved >= backupData.SystemData.DateSaved;
+    } else {
+        chooseMain = backupData.Island.Prestige.AccumulatedLevel < data.Island.Prestige.AccumulatedLevel;
+    }
+    if (!chooseMain) return backupData;
+    // The result is not looked at; a later write of the backup waits for this one.
+    static_cast<void>(_source->SaveAsync(data, _backupFileName));
+    return data;
+}
+
+void SaveOnMedia::Save(const Data::GameInfoStateData& data) const { _source->Save(data, _fileName); }
+
+Engine::Task<bool> SaveOnMedia::SaveAsync(const Data::GameInfoStateData& data) const {
+    return _source->SaveAsync(data, _fileName);
+}
+
+bool SaveOnMedia::BackupWins(const Data::GameInfoStateData& data, const Data::GameInfoStateData& backup) {
+    const bool dataWins = backup.IsNew || (!data.IsNew && data.SystemData.DateSaved >= backup.SystemData.DateSaved);
+    return !dataWins;
+}
+
+void SaveOnMedia::SaveBackup(const Data::GameInfoStateData& data) const {
+    const Data::GameInfoStateData backup = _source->Load(_backupFileName);
+    if (BackupWins(data, backup)) {
+        _source->Save(backup, _fileName);
+        return;
+    }
+    _source->Save(data, _fileName);
+    _source->Save(data, _backupFileName);
+}
+
+Engine::Task<bool> SaveOnMedia::SaveBackupAsync(const Data::GameInfoStateData& data) const {
+    Engine::TaskCompletionSource<bool> result;
+    _source->LoadAsync(_backupFileName).Then([this, result, data](Engine::Task<Data::GameInfoStateData> read) mutable {
+        const Data::GameInfoStateData& backup = read.Result();
+        if (BackupWins(data, backup)) {
+            _source->SaveAsync(backup, _fileName).Then([result](Engine::Task<bool> w) mutable { result.SetResult(w.Result()); });
+            return;
+        }
+        _source->SaveAsync(data, _fileName).Then([this, result, data](Engine::Task<bool> main) mutable {
+            if (!main.Result()) {
+                result.SetResult(false);
+                return;
+            }
+            _source->SaveAsync(data, _backupFileName).Then([result](Engine::Task<bool> b) mutable {
+                result.SetResult(b.Result());
+            });
+        });
+    });
+    return result.GetTask();
+}
+
+}  // namespace Game

@@ -1,0 +1,46 @@
+// The mobile store: a main and a backup file named after a base name
+// ("<base>.pelm", "<base>_backup.pelm"), the choice between them when loading
+// and the rule for what a save writes where. The store must outlive its tasks.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Task.h"
+#include "game/model/saving/FileSavedGame.h"
+#include "game/model/saving/ISaveLoadSavedGame.h"
+
+namespace Game {
+
+class SaveOnMedia {
+public:
+    explicit SaveOnMedia(const std::string& fileName);
+
+    const std::string& FileName() const { return _fileName; }
+    const std::string& BackupFileName() const { return _backupFileName; }
+
+    Data::GameInfoStateData Load() const;
+    Engine::Task<Data::GameInfoStateData> LoadAsync() const;
+    // The choice between the two copies; rewrites the backup with main (not
+    // awaited) when main is chosen over a new, older or lower-prestige backup.
+    Data::GameInfoStateData GetLoadedData(const Data::GameInfoStateData& data,
+                                          const Data::GameInfoStateData& backupData) const;
+
+    // The main file only.
+    void Save(const Data::GameInfoStateData& data) const;
+    Engine::Task<bool> SaveAsync(const Data::GameInfoStateData& data) const;
+
+    // The write rule: the record goes to main and then backup, unless the
+    // backup holds a later game, which is then copied over main instead.
+    void SaveBackup(const Data::GameInfoStateData& data) const;
+    Engine::Task<bool> SaveBackupAsync(const Data::GameInfoStateData& data) const;
+
+private:
+    static bool BackupWins(const Data::GameInfoStateData& data, const Data::GameInfoStateData& backup);
+
+    std::string _fileName;
+    std::string _backupFileName;
+    std::unique_ptr<ISaveLoadSavedGame> _source;
+};
+
+}  // namespace Game

@@ -1,0 +1,30 @@
+// Requests a save with cloud sync after every purchase of the store. It is
+// attached to the store's Purchased event, once the model is loaded, when the
+// store joins the model.
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/scene/Component.h"
+#include "game/model/saving/SavingGame.h"
+#include "game/model/state/GameInfo.h"
+
+namespace Game::Saving {
+
+class SavingAfterPurchase : public Engine::Behaviour {
+public:
+    // Scene wiring.
+    void SetGameInfo(GameInfo* gameInfo) { _gameInfo = gameInfo; }
+    void SetSavingGame(Core::Saving::SavingGame* savingGame) { _savingGame = savingGame; }
+    GameInfo* GetGameInfo() const { return _gameInfo.get(); }
+
+    // An unset GameInfo is looked up on the parent object or below it.
+    void Awake() override;
+    // What a completed purchase does.
+    void OnPurchased();
+
+private:
+    Engine::Ref<GameInfo> _gameInfo;
+    Engine::Ref<Core::Saving::SavingGame> _savingGame;
+};
+
+}  // namespace Game::Saving

@@ -1,0 +1,61 @@
+// The periodic saver: late in every frame of loaded play it counts the time,
+// and writes the model once more than the interval has passed since the last
+// write, or in the very frame a save was requested. At most one write a frame.
+// Pausing or quitting writes at once, so the newest state reaches the files
+// even when no later frame runs.
+#pragma once
+
+#include "engine/core/Object.h"
+#include "framework/update/MonoCache.h"
+#include "game/model/saving/GameInfoStateData.h"
+#include "game/model/saving/SaveLoad.h"
+#include "game/model/state/GameInfo.h"
+
+namespace Game::Core::Saving {
+
+class SavingGame : public Pelm::MonoCache::MonoCache {
+public:
+    static constexpr float DefaultInterval = 15.0f;
+
+    // The first saver created.
+    static SavingGame* Instance() { return instance_.get(); }
+    static void ResetForTests() { instance_.reset(); }
+
+    // Scene wiring.
+    void SetGameInfo(GameInfo* gameInfo) { _gameInfo = gameInfo; }
+    void SetSaveLoad(SaveLoad* saveLoad) { _saveLoad = saveLoad; }
+    void SetInterval(float seconds) { _interval = seconds; }
+    float Interval() const { return _interval; }
+
+    // Requests a save, written late in this frame.
+    void Save(bool isCloudSync);
+    // False, with an all-zero record, while the model is not loaded.
+    bool TryGetSavedData(Game::Data::GameInfoStateData& data);
+
+    bool IsSavingRequired() const { return _isSavingRequired; }
+    bool IsCloudSync() const { return _isCloudSync; }
+
+    void Awake() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+protected:
+    void LateRun() override;
+
+private:
+    // Gathers and writes; false (logged) when the write failed.
+    bool Write();
+    void WriteNow();
+    void Served();
+
+    static inline Engine::Ref<SavingGame> instance_;
+
+    Engine::Ref<GameInfo> _gameInfo;
+    Engine::Ref<SaveLoad> _saveLoad;
+    float _interval = DefaultInterval;
+    bool _isSavingRequired = false;
+    bool _isCloudSync = false;
+    float _currentInterval = 0;
+};
+
+}  // namespace Game::Core::Saving

@@ -1,0 +1,149 @@
+#include "game/model/state/GameInfo.h"
+
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "game/model/saving/SavingGame.h"
+
+namespace Game {
+
+GameInfo::GameInfo() = default;
+GameInfo::~GameInfo() = default;
+
+void GameInfo::Init(Data::GameInfoStateData data) {
+    if (isLoaded_) return;
+    if (isBuilding_) {
+        Engine::Debug::LogWarning("GameInfo: Init while the model is being built is ignored");
+        return;
+    }
+    if (!Pelm::Settings::GameSettings::Instance()) {
+        Engine::Debug::LogError("GameInfo: the scene has no GameSettings; the model is not built");
+        return;
+    }
+    isBuilding_ = true;
+    StartRoutine(AsyncInitData(std::move(data)));
+}
+
+Engine::Routine GameInfo::AsyncInitData(Data::GameInfoStateData data) {
+    isBuilding_ = true;
+    for (int group = 1; group <= BuildGroups; ++group) {
+        bool failed = false;
+        try {
+            BuildGroup(group, data);
+        } catch (const std::exception& e) {
+            Engine::Debug::LogError(std::string("GameInfo: the save record cannot be built (group ") +
+                                    std::to_string(group) + "): " + e.what());
+            failed = true;
+        }
+        if (failed) {
+            AbandonBuild();
+            co_return;
+        }
+        if (group < BuildGroups) co_await Engine::NextFrame{};
+    }
+    FinishBuild();
+}
+
+void GameInfo::InitData(const Data::GameInfoStateData& data) {
+    if (isLoaded_ || isBuilding_) return;
+    isBuilding_ = true;
+    try {
+        for (int group = 1; group <= BuildGroups; ++group) BuildGroup(group, data);
+    } catch (const std::exception& e) {
+        Engine::Debug::LogError(std::string("GameInfo: the save record cannot be built: ") + e.what());
+        AbandonBuild();
+        return;
+    }
+    FinishBuild();
+}
+
+void GameInfo::BuildGroup(int group, const Data::GameInfoStateData& data) {
+    switch (group) {
+        case 1:
+            settings_ = Pelm::Settings::GameSettings::Instance();
+            if (!settings_) throw std::logic_error("the scene has no GameSettings");
+            systemInfo_ = std::make_unique<Core::SystemInfo>(data.SystemData);
+            settings_->Init(data.Settings);
+            session_ = std::make_unique<Game::Session>(data.Session);
+            stateTutorial_ = std::make_unique<Game::StateTutorial>(data.StateTutorial);
+            break;
+        case 2: currency_ = std::make_unique<GameCurrency>(data.Currency); break;
+        case 3: break;  // the island
+        case 4: break;  // inspirations and achievements
+        case 5: offlineEarnings_ = std::make_unique<Game::OfflineEarnings>(data.OfflineEarnings); break;
+        case 6: break;  // promo codes
+        case 7: break;  // purchases
+        case 8: uiSettings_ = std::make_unique<Game::UISettings>(data.UISettings); break;
+        case 9: break;  // analytics
+        case 10: break;  // the bonus distribution, then the island's missions
+        default: break;
+    }
+}
+
+void GameInfo::FinishBuild() {
+    isBuilding_ = false;
+    isLoaded_ = true;
+    loaded_.Raise();
+}
+
+void GameInfo::AbandonBuild() {
+    uiSettings_.reset();
+    offlineEarnings_.reset();
+    currency_.reset();
+    stateTutorial_.reset();
+    session_.reset();
+    systemInfo_.reset();
+    settings_.reset();
+    isBuilding_ = false;
+    buildFailed_.Raise();
+}
+
+void GameInfo::RequireLoaded(const char* operation) const {
+    if (!isLoaded_) throw std::logic_error(std::string("GameInfo::") + operation + " needs a loaded model");
+}
+
+Data::GameInfoStateData GameInfo::GetStateData() {
+    RequireLoaded("GetStateData");
+    if (!settings_) throw std::logic_error("GameInfo::GetStateData: the GameSettings are gone");
+    Data::GameInfoStateData data;
+    data.SystemData = systemInfo_->GetStateData();
+    data.Settings = settings_->GetData();
+    data.Session = session_->GetData();
+    data.StateTutorial = stateTutorial_->GetData();
+    data.Currency = currency_->GetData();
+    data.OfflineEarnings = offlineEarnings_->GetData();
+    data.UISettings = uiSettings_->GetData();
+    return data;
+}
+
+void GameInfo::AccruePrestige(int state) {
+    RequireLoaded("AccruePrestige");
+    // The island's prestige level rises to the accumulated one here, once the island is built.
+    session_->SetIsCurrentSession(true);
+    if (state == KeepPrestigeState)
+        loaded_.Raise();
+    else if (state == PartialPrestigeState)
+        SetPartialPrestigeValue();
+    else
+        SetPrestigeValue();
+    if (Core::Saving::SavingGame* saver = Core::Saving::SavingGame::Instance())
+        saver->Save(false);
+    else
+        Engine::Debug::LogError("GameInfo: no SavingGame to save the prestige");
+}
+
+void GameInfo::SetPrestigeValue() {
+    RequireLoaded("SetPrestigeValue");
+    currency_->SetPrestigeValue();
+    loaded_.Raise();
+}
+
+void GameInfo::SetPartialPrestigeValue() {
+    RequireLoaded("SetPartialPrestigeValue");
+    currency_->SetPrestigeValue();
+    loaded_.Raise();
+}
+
+}  // namespace Game

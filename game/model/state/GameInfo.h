@@ -1,0 +1,91 @@
+// The root of the game model: built once per run from the save record, group
+// by group one frame apart, and asked for a fresh record whenever the game
+// saves. It owns every model part for the rest of the run.
+//
+// The island, inspirations, achievements, promo codes, purchases, analytics and
+// the bonus distribution join their groups as they are built; until then their
+// slices of the record are written as zero records.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "framework/common/Event.h"
+#include "framework/common/SingletonBehaviour.h"
+#include "framework/settings/GameSettings.h"
+#include "game/model/saving/GameInfoStateData.h"
+#include "game/model/state/GameCurrency.h"
+#include "game/model/state/OfflineEarnings.h"
+#include "game/model/state/Session.h"
+#include "game/model/state/StateTutorial.h"
+#include "game/model/state/SystemInfo.h"
+#include "game/model/state/UISettings.h"
+
+namespace Game {
+
+class GameInfo : public Pelm::Common::SingletonBehaviour<GameInfo> {
+public:
+    static constexpr int BuildGroups = 10;
+    // AccruePrestige: keep the island, the partial reset; anything else is the full reset.
+    static constexpr int KeepPrestigeState = 3;
+    static constexpr int PartialPrestigeState = 2;
+
+    GameInfo();
+    ~GameInfo() override;
+
+    // Starts the frame-stepped build. Does nothing once loaded; while a build is
+    // under way a second call is ignored with a warning. Needs the GameSettings
+    // of the scene.
+    void Init(Data::GameInfoStateData data);
+    // The build: the first group at once, each next one a frame later.
+    Engine::Routine AsyncInitData(Data::GameInfoStateData data);
+    // The same build within this call.
+    void InitData(const Data::GameInfoStateData& data);
+
+    // A fresh record from every part; advances the play time. Only on a loaded
+    // model (throws std::logic_error otherwise).
+    Data::GameInfoStateData GetStateData();
+
+    // Applies a prestige reset, raises Loaded and requests a save.
+    void AccruePrestige(int state);
+    void SetPrestigeValue();
+    void SetPartialPrestigeValue();
+
+    // Raised when the build has finished and after every prestige.
+    Pelm::Event<>& Loaded() { return loaded_; }
+    bool IsLoaded() const { return isLoaded_; }
+    bool IsBuilding() const { return isBuilding_; }
+    // Raised (after the error is logged) when a record made the build throw.
+    // The model is unbuilt again, so Init accepts another record.
+    Pelm::Event<>& BuildFailed() { return buildFailed_; }
+
+    Core::SystemInfo* SystemInfo() const { return systemInfo_.get(); }
+    Pelm::Settings::GameSettings* Settings() const { return settings_.get(); }
+    Game::Session* Session() const { return session_.get(); }
+    Game::StateTutorial* StateTutorial() const { return stateTutorial_.get(); }
+    GameCurrency* Currency() const { return currency_.get(); }
+    Game::OfflineEarnings* OfflineEarnings() const { return offlineEarnings_.get(); }
+    Game::UISettings* UISettings() const { return uiSettings_.get(); }
+
+private:
+    void BuildGroup(int group, const Data::GameInfoStateData& data);
+    void FinishBuild();
+    void AbandonBuild();
+    void RequireLoaded(const char* operation) const;
+
+    Pelm::EventSource<> loaded_;
+    Pelm::EventSource<> buildFailed_;
+    bool isLoaded_ = false;
+    bool isBuilding_ = false;
+
+    std::unique_ptr<Core::SystemInfo> systemInfo_;
+    Engine::Ref<Pelm::Settings::GameSettings> settings_;
+    std::unique_ptr<Game::Session> session_;
+    std::unique_ptr<Game::StateTutorial> stateTutorial_;
+    std::unique_ptr<GameCurrency> currency_;
+    std::unique_ptr<Game::OfflineEarnings> offlineEarnings_;
+    std::unique_ptr<Game::UISettings> uiSettings_;
+};
+
+}  // namespace Game
