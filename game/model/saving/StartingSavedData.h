@@ -1,0 +1,20 @@
+// The record of a new game: 30 gold, a fresh identity and the current time,
+// nothing else. Made afresh on every call.
+#pragma once
+
+#include "game/model/saving/GameCurrencyData.h"
+#include "game/model/saving/GameInfoStateData.h"
+#include "game/model/saving/SystemInfoStateData.h"
+
+namespace Game::Core::Saving {
+
+class StartingSavedData {
+public:
+    static constexpr double StartingGold = 30;
+
+    Game::Data::GameInfoStateData GetData() const;
+    Data::SystemInfoStateData GetSystemData() const;
+    Game::Data::GameCurrencyData GetGameCurrency() const;
+};
+
+}  // namespace Game::Core::Saving
