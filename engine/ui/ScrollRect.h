@@ -9,10 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
-
-namespace Engine {
-class RectTransform;
-}
+#include "engine/scene/Transform.h"
 
 namespace Engine::UI {
 
