@@ -32,8 +32,9 @@ Placement Place(const RectTransform& rt) {
     const Rect pr = parent->rect();
     const Vector2 amin = rt.anchorMin(), amax = rt.anchorMax(), pivot = rt.pivot();
     const Vector2 anchor{amin.x + (amax.x - amin.x) * pivot.x, amin.y + (amax.y - amin.y) * pivot.y};
-    const Vector2 local{pr.x + pr.width * anchor.x + rt.anchoredPosition().x,
-                        pr.y + pr.height * anchor.y + rt.anchoredPosition().y};
+    const Vector3 lp = rt.localPosition();
+    const Vector2 local{pr.x + pr.width * anchor.x + rt.anchoredPosition().x + lp.x,
+                        pr.y + pr.height * anchor.y + rt.anchoredPosition().y + lp.y};
     return {up.Map(local), {up.scale.x * s.x, up.scale.y * s.y}};
 }
 

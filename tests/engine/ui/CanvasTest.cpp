@@ -88,3 +88,10 @@ TEST_F(Canvases, ScreenRectsFollowAnchorsPivotsPositionsAndScales) {
     EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(*r, {110, 890}));
     EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(*r, {99, 890}));
 }
+
+TEST_F(Canvases, ALocalMoveAddsToTheAnchoredPosition) {
+    auto* canvas = MakeCanvas();
+    auto* panel = MakeRect("panel", canvas, {50, -50}, {200, 100}, {0, 1}, {0, 1});
+    RectOf(panel)->SetLocalPosition({-20, 10, 0});
+    EXPECT_EQ(RectTransformUtility::GetScreenRect(*RectOf(panel)), (Engine::Rect{30, 940, 200, 100}));
+}
