@@ -2,31 +2,16 @@
 // holding it recomputes.
 #pragma once
 
+#include "framework/boosters/BasicBooster.h"
+#include "framework/boosters/BoosterFamily.h"
 #include "framework/boosters/IBooster.h"
 #include "framework/common/Event.h"
 
 namespace Game {
 
-class Booster : public virtual IBooster {
+class Booster : public Pelm::Boosters::BasicBooster<BoosterFamily> {
 public:
-    Booster(double value, bool isActive);
-    Booster(const Booster&) = delete;
-    Booster& operator=(const Booster&) = delete;
-
-    Pelm::Event<bool>& ActiveChanged() override { return activeChanged_; }
-    Pelm::Event<double>& ValueChanged() override { return valueChanged_; }
-    bool IsActive() const override { return isActive_; }
-    double Value() const override { return value_; }
-    // Also the Value setter.
-    void SetValue(double value) override;
-    // Also the IsActive setter.
-    void SetActive(bool isActive) override;
-
-private:
-    Pelm::EventSource<bool> activeChanged_;
-    Pelm::EventSource<double> valueChanged_;
-    bool isActive_;
-    double value_;
+    using BasicBooster::BasicBooster;
 };
 
 }  // namespace Game

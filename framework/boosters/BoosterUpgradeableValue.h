@@ -2,33 +2,17 @@
 // of either. The group's own active flag is not consulted.
 #pragma once
 
+#include "framework/boosters/BasicBoosterUpgradeableValue.h"
+#include "framework/boosters/BoosterFamily.h"
 #include "framework/boosters/IBoosterGroup.h"
 #include "framework/common/Event.h"
 #include "framework/values/IValue.h"
 
 namespace Game {
 
-class BoosterUpgradeableValue : public virtual Pelm::Common::Values::IValue<double> {
+class BoosterUpgradeableValue : public Pelm::Boosters::BasicBoosterUpgradeableValue<BoosterFamily> {
 public:
-    BoosterUpgradeableValue(Pelm::Common::Values::IValue<double>& baseValue, IBoosterGroup& boosterGroup);
-    ~BoosterUpgradeableValue() override;
-    BoosterUpgradeableValue(const BoosterUpgradeableValue&) = delete;
-    BoosterUpgradeableValue& operator=(const BoosterUpgradeableValue&) = delete;
-
-    Pelm::Event<double>& ValueChanged() override { return valueChanged_; }
-    double Value() const override { return value_; }
-    Pelm::Common::Values::IValue<double>& BaseValue() const { return baseValue_; }
-    IBoosterGroup& BoosterGroup() const { return boosterGroup_; }
-
-private:
-    void Store(double value);
-
-    Pelm::EventSource<double> valueChanged_;
-    double value_ = 0;
-    Pelm::Common::Values::IValue<double>& baseValue_;
-    IBoosterGroup& boosterGroup_;
-    Pelm::ScopedConnection groupConnection_;
-    Pelm::ScopedConnection baseConnection_;
+    using BasicBoosterUpgradeableValue::BasicBoosterUpgradeableValue;
 };
 
 }  // namespace Game

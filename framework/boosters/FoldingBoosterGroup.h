@@ -3,26 +3,24 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
+#include "framework/boosters/BasicFoldingBoosterGroup.h"
 #include "framework/boosters/Booster.h"
+#include "framework/boosters/BoosterFamily.h"
 #include "framework/boosters/BoosterGroupBase.h"
 
 namespace Game {
 
-class FoldingBoosterGroup : public BoosterGroupBase {
+class FoldingBoosterGroup : public Pelm::Boosters::BasicFoldingBoosterGroup<BoosterFamily> {
 public:
-    FoldingBoosterGroup();
+    FoldingBoosterGroup() = default;
     // The seed stays the caller's.
-    explicit FoldingBoosterGroup(Booster& baseValue);
+    explicit FoldingBoosterGroup(Booster& baseValue) : BasicFoldingBoosterGroup(baseValue) {}
     // The group keeps the seed.
-    explicit FoldingBoosterGroup(std::unique_ptr<Booster> baseValue);
-
-protected:
-    double Combine(const std::vector<IBooster*>& boosters) const override;
-
-private:
-    std::unique_ptr<Booster> ownedSeed_;
+    explicit FoldingBoosterGroup(std::unique_ptr<Booster> baseValue)
+        : BasicFoldingBoosterGroup(std::move(baseValue)) {}
 };
 
 }  // namespace Game

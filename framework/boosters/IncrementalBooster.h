@@ -2,21 +2,17 @@
 // whether active or not, and it stays inactive until its owner activates it.
 #pragma once
 
+#include "framework/boosters/BasicIncrementalBooster.h"
 #include "framework/boosters/Booster.h"
+#include "framework/boosters/BoosterFamily.h"
 #include "framework/common/Event.h"
 #include "framework/values/increments/IIncrement.h"
 
 namespace Game {
 
-class IncrementalBooster : public Booster {
+class IncrementalBooster : public Pelm::Boosters::BasicIncrementalBooster<BoosterFamily> {
 public:
-    explicit IncrementalBooster(IIncrement<double>& increment);
-
-    IIncrement<double>& Increment() const { return increment_; }
-
-private:
-    IIncrement<double>& increment_;
-    Pelm::ScopedConnection connection_;
+    using BasicIncrementalBooster::BasicIncrementalBooster;
 };
 
 }  // namespace Game

@@ -3,16 +3,12 @@
 
 #include <vector>
 
+#include "framework/boosters/BasicMultiplyBoosterGroup.h"
+#include "framework/boosters/BoosterFamily.h"
 #include "framework/boosters/BoosterGroupBase.h"
 
 namespace Game {
 
-class MultiplyBoosterGroup : public BoosterGroupBase {
-public:
-    MultiplyBoosterGroup();
-
-protected:
-    double Combine(const std::vector<IBooster*>& boosters) const override;
-};
+class MultiplyBoosterGroup : public Pelm::Boosters::BasicMultiplyBoosterGroup<BoosterFamily> {};
 
 }  // namespace Game

@@ -2,20 +2,16 @@
 // stays active itself; the mirrored booster can be swapped.
 #pragma once
 
+#include "framework/boosters/BasicVariableBooster.h"
 #include "framework/boosters/Booster.h"
+#include "framework/boosters/BoosterFamily.h"
 #include "framework/common/Event.h"
 
 namespace Game {
 
-class VariableBooster : public Booster {
+class VariableBooster : public Pelm::Boosters::BasicVariableBooster<BoosterFamily> {
 public:
-    explicit VariableBooster(IBooster& booster);
-
-    void SetBooster(IBooster& booster);
-
-private:
-    IBooster* booster_ = nullptr;
-    Pelm::ScopedConnection connection_;
+    using BasicVariableBooster::BasicVariableBooster;
 };
 
 }  // namespace Game

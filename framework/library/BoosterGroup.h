@@ -4,16 +4,12 @@
 
 #include <vector>
 
+#include "framework/boosters/BasicMultiplyBoosterGroup.h"
+#include "framework/library/BoosterFamily.h"
 #include "framework/library/BoosterGroupBase.h"
 
 namespace PelmLibrary {
 
-class BoosterGroup : public BoosterGroupBase {
-public:
-    BoosterGroup();
-
-protected:
-    double Combine(const std::vector<IBooster*>& boosters) const override;
-};
+class BoosterGroup : public Pelm::Boosters::BasicMultiplyBoosterGroup<BoosterFamily> {};
 
 }  // namespace PelmLibrary

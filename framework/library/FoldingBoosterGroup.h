@@ -6,22 +6,18 @@
 #include <memory>
 #include <vector>
 
+#include "framework/boosters/BasicFoldingBoosterGroup.h"
 #include "framework/library/Booster.h"
+#include "framework/library/BoosterFamily.h"
 #include "framework/library/BoosterGroupBase.h"
 
 namespace PelmLibrary {
 
-class FoldingBoosterGroup : public BoosterGroupBase {
+class FoldingBoosterGroup : public Pelm::Boosters::BasicFoldingBoosterGroup<BoosterFamily> {
 public:
-    FoldingBoosterGroup();
+    FoldingBoosterGroup() = default;
     // The seed stays the caller's.
-    explicit FoldingBoosterGroup(Booster& baseValue);
-
-protected:
-    double Combine(const std::vector<IBooster*>& boosters) const override;
-
-private:
-    std::unique_ptr<Booster> ownedSeed_;
+    explicit FoldingBoosterGroup(Booster& baseValue) : BasicFoldingBoosterGroup(baseValue) {}
 };
 
 }  // namespace PelmLibrary

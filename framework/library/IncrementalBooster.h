@@ -3,21 +3,17 @@
 // activates it.
 #pragma once
 
+#include "framework/boosters/BasicIncrementalBooster.h"
 #include "framework/common/Event.h"
 #include "framework/library/Booster.h"
+#include "framework/library/BoosterFamily.h"
 #include "framework/values/increments/IIncrement.h"
 
 namespace PelmLibrary {
 
-class IncrementalBooster : public Booster {
+class IncrementalBooster : public Pelm::Boosters::BasicIncrementalBooster<BoosterFamily> {
 public:
-    explicit IncrementalBooster(Game::IIncrement<double>& increment);
-
-    Game::IIncrement<double>& Increment() const { return increment_; }
-
-private:
-    Game::IIncrement<double>& increment_;
-    Pelm::ScopedConnection connection_;  // released on destruction
+    using BasicIncrementalBooster::BasicIncrementalBooster;
 };
 
 }  // namespace PelmLibrary

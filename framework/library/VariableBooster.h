@@ -2,20 +2,16 @@
 // stays active itself; the mirrored booster can be swapped.
 #pragma once
 
+#include "framework/boosters/BasicVariableBooster.h"
 #include "framework/common/Event.h"
 #include "framework/library/Booster.h"
+#include "framework/library/BoosterFamily.h"
 
 namespace PelmLibrary {
 
-class VariableBooster : public Booster {
+class VariableBooster : public Pelm::Boosters::BasicVariableBooster<BoosterFamily> {
 public:
-    explicit VariableBooster(IBooster& booster);
-
-    void SetBooster(IBooster& booster);
-
-private:
-    IBooster* booster_ = nullptr;
-    Pelm::ScopedConnection connection_;
+    using BasicVariableBooster::BasicVariableBooster;
 };
 
 }  // namespace PelmLibrary

@@ -7,24 +7,22 @@
 
 #include "framework/EventRecorder.h"
 #include "framework/boosters/Booster.h"
-#include "framework/boosters/BoosterUpgradeableValue.h"
 #include "framework/boosters/Capacity.h"
-#include "framework/boosters/FoldingBoosterGroup.h"
 #include "framework/boosters/LongBoosterValue.h"
 #include "framework/boosters/MultiplyBoosterGroup.h"
-#include "framework/values/DoubleValue.h"
+#include "framework/boosters/TestedBoosterFamilies.h"
 #include "framework/values/LongValue.h"
 
-using namespace Game;
+BOOSTER_FAMILY_SUITE(BoosterUpgradeableValueTest);
 
-TEST(BoosterUpgradeableValueTest, BaseTimesGroupOnEveryChange) {
-    DoubleValue base(10);
-    FoldingBoosterGroup group;
-    BoosterUpgradeableValue value(base, group);
+TYPED_TEST(BoosterUpgradeableValueTest, BaseTimesGroupOnEveryChange) {
+    typename TypeParam::DoubleBase base(10);
+    typename TypeParam::FoldingGroup group;
+    typename TypeParam::UpgradeableValue value(base, group);
     EXPECT_EQ(value.Value(), 10);
 
     ValueRecorder<double> changes(value.ValueChanged());
-    Booster bonus(0.5, true);
+    typename TypeParam::Booster bonus(0.5, true);
     group.Add(bonus);
     base.SetValue(4);
     base.SetValue(4);
@@ -34,15 +32,18 @@ TEST(BoosterUpgradeableValueTest, BaseTimesGroupOnEveryChange) {
     EXPECT_EQ(value.Value(), 6);
 }
 
-TEST(BoosterUpgradeableValueTest, DestructionReleasesBothSubscriptions) {
-    DoubleValue base(1);
-    MultiplyBoosterGroup group;
-    { BoosterUpgradeableValue value(base, group); }
+TYPED_TEST(BoosterUpgradeableValueTest, DestructionReleasesBothSubscriptions) {
+    typename TypeParam::DoubleBase base(1);
+    typename TypeParam::MultiplyGroup group;
+    { typename TypeParam::UpgradeableValue value(base, group); }
     EXPECT_EQ(base.ValueChanged().HandlerCount(), 0u);
     EXPECT_EQ(group.ValueChanged().HandlerCount(), 0u);
+    base.SetValue(2);
 }
 
-TEST(LongBoosterValueTest, TruncatesTheProductTowardZero) {
+BOOSTER_FAMILY_SUITE(LongBoosterValueTest);
+
+TYPED_TEST(LongBoosterValueTest, TruncatesTheProductTowardZero) {
     struct Case {
         std::int64_t base;
         double multiplier;
@@ -51,26 +52,26 @@ TEST(LongBoosterValueTest, TruncatesTheProductTowardZero) {
     const std::vector<Case> cases{
         {7, 1.5, 10},
         {-7, 1.5, -10},
-        {100, 0.29, 28},
+        {100, 0.29, 28},  // 28.999... is truncated, not rounded
         {std::numeric_limits<std::int64_t>::max(), 4, std::numeric_limits<std::int64_t>::max()},
         {1, std::numeric_limits<double>::quiet_NaN(), 0},
     };
     for (const auto& c : cases) {
-        LongValue base(c.base);
-        MultiplyBoosterGroup group;
-        Booster multiplier(c.multiplier, true);
+        typename TypeParam::LongBase base(c.base);
+        typename TypeParam::MultiplyGroup group;
+        typename TypeParam::Booster multiplier(c.multiplier, true);
         group.Add(multiplier);
-        LongBoosterValue value(base, group);
+        typename TypeParam::LongBoosterValue value(base, group);
         EXPECT_EQ(value.Value(), c.expected) << c.base << " x " << c.multiplier;
     }
 }
 
 TEST(LongBoosterValueTest, FollowsBaseAndGroup) {
-    LongValue base(7);
-    MultiplyBoosterGroup group;
-    LongBoosterValue value(base, group);
+    Game::LongValue base(7);
+    Game::MultiplyBoosterGroup group;
+    Game::LongBoosterValue value(base, group);
     ValueRecorder<std::int64_t> changes(value.ValueChanged());
-    Booster multiplier(2, true);
+    Game::Booster multiplier(2, true);
     group.Add(multiplier);
     base.Add(1);
     EXPECT_EQ(changes.values, (std::vector<std::int64_t>{14, 16}));
@@ -93,10 +94,10 @@ TEST(CapacityTest, MultiplierIsRoundedToTwoDecimalsTiesToEven) {
         {1000, {1e300}, std::numeric_limits<std::int64_t>::max()},
     };
     for (const auto& c : cases) {
-        Capacity capacity(c.base);
-        std::vector<std::unique_ptr<Booster>> boosters;
+        Game::Capacity capacity(c.base);
+        std::vector<std::unique_ptr<Game::Booster>> boosters;
         for (double m : c.multipliers) {
-            boosters.push_back(std::make_unique<Booster>(m, true));
+            boosters.push_back(std::make_unique<Game::Booster>(m, true));
             capacity.BoosterGroup().Add(*boosters.back());
         }
         EXPECT_EQ(capacity.Value(), c.expected) << c.base;
@@ -104,9 +105,9 @@ TEST(CapacityTest, MultiplierIsRoundedToTwoDecimalsTiesToEven) {
 }
 
 TEST(CapacityTest, RaisesOnEveryGroupChange) {
-    Capacity capacity(200);
+    Game::Capacity capacity(200);
     ValueRecorder<std::int64_t> changes(capacity.ValueChanged());
-    Booster multiplier(2, true);
+    Game::Booster multiplier(2, true);
     capacity.BoosterGroup().Add(multiplier);
     multiplier.SetValue(2);
     multiplier.SetActive(false);

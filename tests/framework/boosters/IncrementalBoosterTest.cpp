@@ -3,21 +3,20 @@
 #include <vector>
 
 #include "framework/EventRecorder.h"
-#include "framework/boosters/FoldingBoosterGroup.h"
-#include "framework/boosters/IncrementalBooster.h"
+#include "framework/boosters/TestedBoosterFamilies.h"
 #include "framework/values/Level.h"
 #include "framework/values/increments/PowerIncrement.h"
 
-using namespace Game;
+BOOSTER_FAMILY_SUITE(IncrementalBoosterTest);
 
-TEST(IncrementalBoosterTest, FollowsTheIncrementActiveOrNot) {
-    Level level(1, 10);
-    PowerIncrement bonus(level, 2, 2);
-    IncrementalBooster booster(bonus);
+TYPED_TEST(IncrementalBoosterTest, FollowsTheIncrementActiveOrNot) {
+    Game::Level level(1, 10);
+    Game::PowerIncrement bonus(level, 2, 2);
+    typename TypeParam::IncrementalBooster booster(bonus);
     EXPECT_EQ(booster.Value(), 2);
     EXPECT_FALSE(booster.IsActive());
 
-    FoldingBoosterGroup group;
+    typename TypeParam::FoldingGroup group;
     group.Add(booster);
     EXPECT_EQ(group.Value(), 1) << "inactive until its owner activates it";
 
@@ -27,10 +26,10 @@ TEST(IncrementalBoosterTest, FollowsTheIncrementActiveOrNot) {
     EXPECT_EQ(group.Value(), 9);
 }
 
-TEST(IncrementalBoosterTest, DestructionReleasesTheIncrement) {
-    Level level(1, 10);
-    PowerIncrement bonus(level, 2, 2);
-    { IncrementalBooster booster(bonus); }
+TYPED_TEST(IncrementalBoosterTest, DestructionReleasesTheIncrement) {
+    Game::Level level(1, 10);
+    Game::PowerIncrement bonus(level, 2, 2);
+    { typename TypeParam::IncrementalBooster booster(bonus); }
     EXPECT_EQ(bonus.ValueChanged().HandlerCount(), 0u);
     level.SetValue(2);
 }

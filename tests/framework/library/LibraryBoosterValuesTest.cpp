@@ -7,64 +7,15 @@
 #include "framework/EventRecorder.h"
 #include "framework/library/Booster.h"
 #include "framework/library/BoosterGroup.h"
-#include "framework/library/BoosterUpgradeableValue.h"
-#include "framework/library/FoldingBoosterGroup.h"
 #include "framework/library/IntBoosterValue.h"
 #include "framework/library/LongBoosterValue.h"
-#include "framework/values/library/DoubleValue.h"
 #include "framework/values/library/IntSettableValue.h"
 #include "framework/values/library/LongSettableValue.h"
 
+// The cases the library's boosters share with the game's run over both
+// families beside the game's booster tests; the int flavour is the library's own.
+
 using namespace PelmLibrary;
-
-TEST(LibraryBoosterUpgradeableValueTest, BaseTimesGroupOnEveryChange) {
-    DoubleValue base(10);
-    FoldingBoosterGroup group;
-    BoosterUpgradeableValue value(base, group);
-    EXPECT_EQ(value.Value(), 10);
-
-    ValueRecorder<double> changes(value.ValueChanged());
-    Booster bonus(0.5, true);
-    group.Add(bonus);
-    base.SetValue(4);
-    base.SetValue(4);
-    EXPECT_EQ(changes.values, (std::vector<double>{15, 6, 6}));
-
-    group.SetActive(false);  // the group's own flag is not consulted
-    EXPECT_EQ(value.Value(), 6);
-}
-
-TEST(LibraryBoosterUpgradeableValueTest, DestructionReleasesBothSubscriptions) {
-    DoubleValue base(1);
-    BoosterGroup group;
-    { BoosterUpgradeableValue value(base, group); }
-    EXPECT_EQ(base.ValueChanged().HandlerCount(), 0u);
-    EXPECT_EQ(group.ValueChanged().HandlerCount(), 0u);
-    base.SetValue(2);
-}
-
-TEST(LibraryLongBoosterValueTest, TruncatesTheProductTowardZero) {
-    struct Case {
-        std::int64_t base;
-        double multiplier;
-        std::int64_t expected;
-    };
-    const std::vector<Case> cases{
-        {7, 1.5, 10},
-        {-7, 1.5, -10},
-        {100, 0.29, 28},  // 28.999... is truncated, not rounded
-        {std::numeric_limits<std::int64_t>::max(), 4, std::numeric_limits<std::int64_t>::max()},
-        {1, std::numeric_limits<double>::quiet_NaN(), 0},
-    };
-    for (const auto& c : cases) {
-        LongSettableValue base(c.base);
-        BoosterGroup group;
-        Booster multiplier(c.multiplier, true);
-        group.Add(multiplier);
-        LongBoosterValue value(base, group);
-        EXPECT_EQ(value.Value(), c.expected) << c.base << " x " << c.multiplier;
-    }
-}
 
 TEST(LibraryIntBoosterValueTest, TruncatesTheProductTowardZero) {
     struct Case {
