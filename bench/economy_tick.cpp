@@ -1,0 +1,119 @@
+// One production tick of the whole shipped island: every product open at
+// level 50 and working, with an active manager and a selling merchant. The
+// stocks are brought back to half their capacity now and then (outside the
+// timing), so that no factory settles into waiting for space or ingredients.
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+
+#include "config/factories/FactoryConfig.h"
+#include "config/factories/FactoryManagerOfferConfig.h"
+#include "engine/app/Application.h"
+#include "engine/data/Paths.h"
+#include "engine/scene/GameObject.h"
+#include "framework/time/TimerTicker.h"
+#include "framework/values/currencies/DoubleCurrency.h"
+#include "game/model/economy/factories/Factory.h"
+#include "game/model/economy/products/ProductCollection.h"
+#include "game/model/economy/upgrades/WarehouseUpgrade.h"
+#include "game/model/economy/warehouses/Warehouse.h"
+
+namespace {
+
+using namespace Game;
+
+constexpr int kLevel = 50;
+constexpr float kTick = 0.05f;
+constexpr std::int64_t kRestockEvery = 2000;  // ticks: 100 s of game time
+
+struct Island {
+    DoubleCurrency gold{0};
+    std::unique_ptr<ProductCollection> products;
+    std::unique_ptr<Warehouse> warehouse;
+    std::map<int, std::unique_ptr<Factory>> factories;
+};
+
+std::unique_ptr<Island> BuildIsland() {
+    auto island = std::make_unique<Island>();
+    island->products = std::make_unique<ProductCollection>();
+    Data::WarehouseData warehouse;
+    warehouse.Upgrade.Level = 100;  // past the ladder: every capacity multiplier counts
+    island->warehouse = std::make_unique<Warehouse>(warehouse, *island->products);
+    const auto factoryConfig = Core::Factories::Data::FactoryConfig::Load();
+    const auto managerOffers = Core::Factories::Data::FactoryManagerOfferConfig::LoadAll();
+    for (Product& product : *island->products) {
+        const int id = product.Config().Id;
+        product.SetResearched();
+        product.Open();
+        Data::FactoryData data;
+        data.Id = id;
+        data.Production = {id, kLevel, true, {kLevel, {}, 0}, 0};
+        data.Managers.ActiveManager.Id = managerOffers.front()->Id;
+        data.Managers.ManagerOffers = {{managerOffers.front()->Id, true, {managerOffers.front()->Id, 5, {}}}};
+        const int merchant = factoryConfig->Merchants.front().Id;
+        data.Merchants.ActiveMerchant.Id = merchant;
+        data.Merchants.MerchantOffers = {{merchant, true, {0, 10, 1000, {}}}};
+        auto factory =
+            std::make_unique<Factory>(data, factoryConfig, *island->warehouse, island->gold, managerOffers);
+        factory->Merchants().ActiveMerchant().SetIsActive(true);
+        factory->Merchants().ActiveMerchant().TryStartTimer();
+        island->factories.emplace(id, std::move(factory));
+    }
+    return island;
+}
+
+void Restock(Island& island) {
+    for (WarehouseProduct& stock : *island.warehouse) {
+        const std::int64_t target = stock.Capacity().Value() / 2;
+        const std::int64_t now = stock.InStock().Value();
+        if (now > target)
+            stock.TrySpend(now - target);
+        else
+            stock.Add(target - now);
+    }
+}
+
+void ProductionTick(benchmark::State& state) {
+    Engine::Application::ResetForTests();
+    Engine::Paths::SetAssetsRoot(ISLE_TEST_ASSETS);
+    PelmLibrary::Tools::TimerTicker::ResetForTests();
+    auto* ticker = Engine::GameObject::Create("TimerTicker")->AddComponent<PelmLibrary::Tools::TimerTicker>();
+    auto island = BuildIsland();
+    Restock(*island);
+
+    std::int64_t ticks = 0;
+    std::int64_t producedUnits = 0;
+    std::vector<Pelm::ScopedConnection> counting;
+    for (auto& [id, factory] : island->factories)
+        counting.emplace_back(factory->Production().ProductionCycle().Produced().Subscribe(
+            [&producedUnits](std::int64_t units) { producedUnits += units; }));
+    for (auto _ : state) {
+        ticker->OnTimeTick(kTick);
+        if (++ticks % kRestockEvery == 0) {
+            state.PauseTiming();
+            Restock(*island);
+            state.ResumeTiming();
+        }
+    }
+    int working = 0;
+    for (auto& [id, factory] : island->factories)
+        if (factory->Production().ProductionCycle().Timer().IsActive()) ++working;
+
+    const auto factories = static_cast<double>(island->factories.size());
+    state.counters["factories"] = factories;
+    state.counters["working_at_end"] = working;
+    state.counters["per_factory_tick"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * factories,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["units_per_game_second"] =
+        static_cast<double>(producedUnits) / (static_cast<double>(ticks) * kTick);
+    state.counters["gold"] = island->gold.Value();
+    counting.clear();
+    island.reset();
+    Engine::Application::ResetForTests();
+    PelmLibrary::Tools::TimerTicker::ResetForTests();
+}
+BENCHMARK(ProductionTick);
+
+}  // namespace
