@@ -1,5 +1,7 @@
 #include "framework/localization/TextFormat.h"
 
+#include "framework/common/InvariantNumber.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -24,43 +26,6 @@ void SkipSpaces(std::string_view text, std::size_t& pos) {
     while (pos < text.size() && text[pos] == ' ') ++pos;
 }
 
-// Shortest round-trip digits, switching to exponent form at the same points as
-// the general format: from 10^precision up and below 10^-4.
-template <class Float>
-std::string GeneralText(Float value, int precision) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
-    if (value == 0) return "0";
-    char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
-    const std::string_view scientific(buffer, static_cast<std::size_t>(end - buffer));
-    const std::size_t e = scientific.find('e');
-    const int exponent = std::atoi(scientific.data() + e + 1);
-    std::string_view mantissa = scientific.substr(0, e);
-    const bool negative = mantissa.front() == '-';
-    if (negative) mantissa.remove_prefix(1);
-    std::string digits;
-    for (char c : mantissa)
-        if (c != '.') digits.push_back(c);
-
-    std::string text = negative ? "-" : "";
-    if (exponent < -4 || exponent >= precision) {
-        text += digits.substr(0, 1);
-        if (digits.size() > 1) text += "." + digits.substr(1);
-        text += exponent < 0 ? "E-" : "E+";
-        const int magnitude = std::abs(exponent);
-        if (magnitude < 10) text.push_back('0');
-        text += std::to_string(magnitude);
-    } else if (exponent < 0) {
-        text += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-    } else if (static_cast<int>(digits.size()) <= exponent + 1) {
-        text += digits + std::string(static_cast<std::size_t>(exponent + 1) - digits.size(), '0');
-    } else {
-        const auto whole = static_cast<std::size_t>(exponent + 1);
-        text += digits.substr(0, whole) + "." + digits.substr(whole);
-    }
-    return text;
-}
 
 }  // namespace
 
@@ -127,8 +92,8 @@ std::string FormatText(std::string_view format, const std::vector<std::string>& 
 
 std::string NumberText(std::int64_t value) { return std::to_string(value); }
 
-std::string NumberText(float value) { return GeneralText(value, 7); }
+std::string NumberText(float value) { return InvariantNumber::General(value, 7); }
 
-std::string NumberText(double value) { return GeneralText(value, 15); }
+std::string NumberText(double value) { return InvariantNumber::General(value, 15); }
 
 }  // namespace Pelm::Localizations

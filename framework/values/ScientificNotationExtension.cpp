@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "framework/common/InvariantNumber.h"
 #include "framework/values/Rounding.h"
 
 namespace Game {
@@ -69,41 +70,6 @@ void AppendWhole(std::string& text, std::uint64_t n) {
     text.append(buffer, result.ptr);
 }
 
-// The general format of the invariant culture: the shortest text that reads
-// back as the same double, in exponent form below 1e-4 and from 1e15 on.
-std::string GeneralFormat(double value) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
-    char buffer[40];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-    const std::string_view scientific(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    const auto e = scientific.find('e');
-    const int exponent = std::atoi(scientific.data() + e + 1);
-    std::string_view mantissa = scientific.substr(0, e);
-    const bool negative = !mantissa.empty() && mantissa.front() == '-';
-    if (negative) mantissa.remove_prefix(1);
-    std::string digits;
-    for (char c : mantissa)
-        if (c != '.') digits.push_back(c);
-
-    std::string text = negative ? "-" : "";
-    if (exponent < -4 || exponent >= 15) {
-        text += digits.substr(0, 1);
-        if (digits.size() > 1) text += "." + digits.substr(1);
-        text += exponent < 0 ? "E-" : "E+";
-        const int magnitude = std::abs(exponent);
-        if (magnitude < 10) text.push_back('0');
-        text += std::to_string(magnitude);
-    } else if (exponent < 0) {
-        text += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-    } else if (static_cast<int>(digits.size()) <= exponent + 1) {
-        text += digits + std::string(static_cast<std::size_t>(exponent + 1) - digits.size(), '0');
-    } else {
-        text += digits.substr(0, static_cast<std::size_t>(exponent) + 1) + "." +
-                digits.substr(static_cast<std::size_t>(exponent) + 1);
-    }
-    return text;
-}
 
 }  // namespace
 
@@ -169,7 +135,7 @@ std::string ScientificNotationExtension::ToScnString(std::int64_t value) {
 
 std::string ScientificNotationExtension::ToScnString(double value, int digits) {
     if (digits < 0 || digits > 15) throw std::out_of_range("digits must lie between 0 and 15");
-    if (std::fabs(value) < 1000) return GeneralFormat(RoundHalfEven(value, digits));
+    if (std::fabs(value) < 1000) return Pelm::InvariantNumber::General(RoundHalfEven(value, digits));
     return ToScnString(value);
 }
 
