@@ -21,8 +21,8 @@ void BonusesConfig::Check(std::string_view path, const BonusesConfig& config) {
         auto [it, added] = ids.emplace(config.Bonuses[i].Id, i);
         if (!added)
             Config::ThrowBrokenAsset(path, "BonusesConfig.Bonuses[" + std::to_string(i) + "].Id",
-                                     "the Id " + std::to_string(config.Bonuses[i].Id) + " is also used by Bonuses[" +
-                                         std::to_string(it->second) + "]");
+                                     "the Id " + std::to_string(config.Bonuses[i].Id) +
+                                         " is also used by Bonuses[" + std::to_string(it->second) + "]");
     }
 }
 

@@ -15,11 +15,12 @@ void FactoryConfig::Check(std::string_view path, const FactoryConfig& config) {
         auto [it, added] = ids.emplace(offer.Id, i);
         if (!added)
             Config::ThrowBrokenAsset(path, entry + ".Id",
-                                     "the offer Id " + std::to_string(offer.Id) + " is also used by Merchants[" +
-                                         std::to_string(it->second) + "]");
+                                     "the offer Id " + std::to_string(offer.Id) +
+                                         " is also used by Merchants[" + std::to_string(it->second) + "]");
         if (offer.Id != offer.MerchantConfig.Id)
             Config::ThrowBrokenAsset(path, entry + ".Id",
-                                     "the offer Id " + std::to_string(offer.Id) + " differs from its merchant's Id " +
+                                     "the offer Id " + std::to_string(offer.Id) +
+                                         " differs from its merchant's Id " +
                                          std::to_string(offer.MerchantConfig.Id));
     }
 }

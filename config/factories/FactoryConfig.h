@@ -12,7 +12,7 @@
 namespace Game::Core::Factories::Data {
 
 struct FactoryProductionConfigData {
-    int IncreaseLevel = 0;  // nothing reads it
+    int IncreaseLevel = 0;        // nothing reads it
     double CoefUpgradePrice = 0;  // growth factor of the level price
 };
 ISLE_RECORD(FactoryProductionConfigData, IncreaseLevel, CoefUpgradePrice);

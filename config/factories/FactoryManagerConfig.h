@@ -17,7 +17,7 @@ struct FactoryManagerConfig {
     int MaximumLevel = 0;
     int BaseExperience = 0;
     int IncreaseExperience = 0;
-    double BaseBonus = 0;  // production multiplier at level 1 (1.1 is +10 %)
+    double BaseBonus = 0;      // production multiplier at level 1 (1.1 is +10 %)
     double IncreaseBonus = 0;  // added per level
 };
 ISLE_RECORD(FactoryManagerConfig, Id, Name, Icon, MaximumLevel, BaseExperience, IncreaseExperience, BaseBonus,

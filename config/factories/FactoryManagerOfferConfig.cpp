@@ -6,18 +6,20 @@
 
 namespace Game::Core::Factories::Data {
 
-void FactoryManagerOfferConfig::Check(const std::vector<Config::NamedAsset<FactoryManagerOfferConfig>>& assets) {
+void FactoryManagerOfferConfig::Check(
+    const std::vector<Config::NamedAsset<FactoryManagerOfferConfig>>& assets) {
     std::map<int, std::string> ids;  // Id -> path
     for (const auto& asset : assets) {
         const auto& offer = *asset.Asset;
         auto [it, added] = ids.emplace(offer.Id, asset.Path);
         if (!added)
-            Config::ThrowBrokenAsset(asset.Path, "FactoryManagerOfferConfig.Id",
-                                     "the offer Id " + std::to_string(offer.Id) + " is also used by \"" + it->second +
-                                         "\"");
+            Config::ThrowBrokenAsset(
+                asset.Path, "FactoryManagerOfferConfig.Id",
+                "the offer Id " + std::to_string(offer.Id) + " is also used by \"" + it->second + "\"");
         if (offer.Id != offer.ManagerConfig.Id)
             Config::ThrowBrokenAsset(asset.Path, "FactoryManagerOfferConfig.Id",
-                                     "the offer Id " + std::to_string(offer.Id) + " differs from its manager's Id " +
+                                     "the offer Id " + std::to_string(offer.Id) +
+                                         " differs from its manager's Id " +
                                          std::to_string(offer.ManagerConfig.Id));
     }
 }

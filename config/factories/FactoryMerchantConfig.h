@@ -18,11 +18,11 @@ struct FactoryMerchantConfig {
     int SalesPerLevel = 0;
     int BaseExperience = 0;
     int IncreaseExperience = 0;
-    double MultiplierPrice = 0;  // price multiplier at level 1
+    double MultiplierPrice = 0;          // price multiplier at level 1
     double IncreaseMultiplierPrice = 0;  // added per level
-    int ExecutionTime = 0;  // seconds between sales
+    int ExecutionTime = 0;               // seconds between sales
 };
-ISLE_RECORD(FactoryMerchantConfig, Id, Name, Icon, MaximumLevel, SalesPerLevel, BaseExperience, IncreaseExperience,
-            MultiplierPrice, IncreaseMultiplierPrice, ExecutionTime);
+ISLE_RECORD(FactoryMerchantConfig, Id, Name, Icon, MaximumLevel, SalesPerLevel, BaseExperience,
+            IncreaseExperience, MultiplierPrice, IncreaseMultiplierPrice, ExecutionTime);
 
 }  // namespace Game::Core::Factories::Data

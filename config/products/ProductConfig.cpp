@@ -20,8 +20,8 @@ void CheckReference(const Config::NamedAsset<ProductConfig>& asset, const std::m
         Config::ThrowBrokenAsset(asset.Path, field, "no product has the Id " + std::to_string(productId));
     if (productId >= self)
         Config::ThrowBrokenAsset(asset.Path, field,
-                                 "names product " + std::to_string(productId) + ", which is not below the Id " +
-                                     std::to_string(self));
+                                 "names product " + std::to_string(productId) +
+                                     ", which is not below the Id " + std::to_string(self));
 }
 
 }  // namespace
@@ -30,18 +30,21 @@ void ProductConfig::Check(const std::vector<Config::NamedAsset<ProductConfig>>& 
     std::map<int, std::string> ids;  // Id -> path
     for (const auto& asset : assets) {
         const int id = asset.Asset->Id;
-        if (id < 1) Config::ThrowBrokenAsset(asset.Path, "ProductConfig.Id", "an Id must be 1 or more, got " + std::to_string(id));
+        if (id < 1)
+            Config::ThrowBrokenAsset(asset.Path, "ProductConfig.Id",
+                                     "an Id must be 1 or more, got " + std::to_string(id));
         auto [it, added] = ids.emplace(id, asset.Path);
         if (!added)
-            Config::ThrowBrokenAsset(asset.Path, "ProductConfig.Id",
-                                     "the Id " + std::to_string(id) + " is also used by \"" + it->second + "\"");
+            Config::ThrowBrokenAsset(
+                asset.Path, "ProductConfig.Id",
+                "the Id " + std::to_string(id) + " is also used by \"" + it->second + "\"");
     }
     int expected = 1;
     for (const auto& [id, path] : ids) {
         if (id != expected)
-            Config::ThrowBrokenAsset(path, "ProductConfig.Id",
-                                     "product Ids run from 1 without gaps, but " + std::to_string(expected) +
-                                         " is missing");
+            Config::ThrowBrokenAsset(
+                path, "ProductConfig.Id",
+                "product Ids run from 1 without gaps, but " + std::to_string(expected) + " is missing");
         ++expected;
     }
     for (const auto& asset : assets) {

@@ -13,7 +13,16 @@
 namespace Game::Core::Products::Data {
 
 // Null stands for the documented NULL, which C++ reserves.
-enum class CategoryType : int { Null = 0, Wood = 1, Stone = 2, Copper = 3, Bronze = 4, Cloth = 5, Iron = 6, Steel = 7 };
+enum class CategoryType : int {
+    Null = 0,
+    Wood = 1,
+    Stone = 2,
+    Copper = 3,
+    Bronze = 4,
+    Cloth = 5,
+    Iron = 6,
+    Steel = 7
+};
 enum class ResearchType : int { Null = 0, Researched = 1, Opened = 2 };
 
 struct IngredientConfigData {

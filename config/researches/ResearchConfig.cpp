@@ -4,8 +4,9 @@
 
 namespace Game::Core::Researches::Data {
 
-void ResearchConfig::Check(std::string_view path, const ResearchConfig& config,
-                           const std::vector<std::shared_ptr<const Products::Data::ProductConfig>>& products) {
+void ResearchConfig::Check(
+    std::string_view path, const ResearchConfig& config,
+    const std::vector<std::shared_ptr<const Products::Data::ProductConfig>>& products) {
     Config::CheckUpgradeLadder(path, "ResearchConfig", config.Upgrades, products);
 }
 

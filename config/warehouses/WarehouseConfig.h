@@ -35,7 +35,8 @@ struct WarehouseConfig {
 
     // The asset at path (the main warehouse's is Path), checked against the catalogue.
     static std::shared_ptr<const WarehouseConfig> Load(
-        std::string_view path, const std::vector<std::shared_ptr<const Products::Data::ProductConfig>>& products);
+        std::string_view path,
+        const std::vector<std::shared_ptr<const Products::Data::ProductConfig>>& products);
     // Each Level 1 or more and at most once; every ProductId a product of the catalogue.
     static void Check(std::string_view path, const WarehouseConfig& config,
                       const std::vector<std::shared_ptr<const Products::Data::ProductConfig>>& products);

@@ -36,7 +36,8 @@ ProductConfig Product(int id, std::vector<Products::Data::IngredientConfigData> 
 std::vector<NamedAsset<ProductConfig>> Catalogue(std::vector<ProductConfig> configs) {
     std::vector<NamedAsset<ProductConfig>> assets;
     for (auto& config : configs)
-        assets.push_back({"Data/Configs/Products/P" + std::to_string(config.Id), std::make_shared<ProductConfig>(config)});
+        assets.push_back(
+            {"Data/Configs/Products/P" + std::to_string(config.Id), std::make_shared<ProductConfig>(config)});
     return assets;
 }
 
@@ -63,26 +64,45 @@ struct CatalogueCase {
 };
 
 TEST(ProductConfigCheckTest, CatalogueInvariants) {
-    auto withTime = [](ProductConfig c, float t) { c.ProductionTime = t; return c; };
+    auto withTime = [](ProductConfig c, float t) {
+        c.ProductionTime = t;
+        return c;
+    };
     const std::vector<CatalogueCase> cases = {
         {"sound", {Product(1), Product(2, {{1, 2}}, {{1, ResearchType::Opened}})}, ""},
         {"unordered files are fine", {Product(2, {{1, 1}}), Product(1)}, ""},
-        {"duplicate id", {Product(1), Product(1)},
+        {"duplicate id",
+         {Product(1), Product(1)},
          "Broken asset \"Data/Configs/Products/P1\": ProductConfig.Id: the Id 1 is also used by"},
-        {"gap", {Product(1), Product(3)}, "\"Data/Configs/Products/P3\": ProductConfig.Id: product Ids run from 1 without gaps, but 2 is missing"},
-        {"not from 1", {Product(2)}, "P2\": ProductConfig.Id: product Ids run from 1 without gaps, but 1 is missing"},
+        {"gap",
+         {Product(1), Product(3)},
+         "\"Data/Configs/Products/P3\": ProductConfig.Id: product Ids run from 1 without gaps, but 2 is "
+         "missing"},
+        {"not from 1",
+         {Product(2)},
+         "P2\": ProductConfig.Id: product Ids run from 1 without gaps, but 1 is missing"},
         {"zero id", {Product(0)}, "P0\": ProductConfig.Id: an Id must be 1 or more"},
-        {"recipe names itself", {Product(1, {{1, 1}})}, "P1\": ProductConfig.Recipe[0].ProductId: names product 1, which is not below the Id 1"},
-        {"recipe names a higher id", {Product(1, {{2, 1}}), Product(2)},
+        {"recipe names itself",
+         {Product(1, {{1, 1}})},
+         "P1\": ProductConfig.Recipe[0].ProductId: names product 1, which is not below the Id 1"},
+        {"recipe names a higher id",
+         {Product(1, {{2, 1}}), Product(2)},
          "P1\": ProductConfig.Recipe[0].ProductId: names product 2"},
-        {"recipe names a missing id", {Product(1), Product(2, {{1, 1}, {7, 1}})},
+        {"recipe names a missing id",
+         {Product(1), Product(2, {{1, 1}, {7, 1}})},
          "P2\": ProductConfig.Recipe[1].ProductId: no product has the Id 7"},
-        {"recipe count zero", {Product(1), Product(2, {{1, 0}})}, "P2\": ProductConfig.Recipe[0].Count: must be 1 or more"},
-        {"research names a higher id", {Product(1, {}, {{2, ResearchType::Researched}}), Product(2)},
+        {"recipe count zero",
+         {Product(1), Product(2, {{1, 0}})},
+         "P2\": ProductConfig.Recipe[0].Count: must be 1 or more"},
+        {"research names a higher id",
+         {Product(1, {}, {{2, ResearchType::Researched}}), Product(2)},
          "P1\": ProductConfig.Research[0].ProductId: names product 2"},
-        {"research names a missing id", {Product(1), Product(2, {}, {{9, ResearchType::Opened}})},
+        {"research names a missing id",
+         {Product(1), Product(2, {}, {{9, ResearchType::Opened}})},
          "P2\": ProductConfig.Research[0].ProductId: no product has the Id 9"},
-        {"zero production time", {withTime(Product(1), 0)}, "P1\": ProductConfig.ProductionTime: must be above 0"},
+        {"zero production time",
+         {withTime(Product(1), 0)},
+         "P1\": ProductConfig.ProductionTime: must be above 0"},
     };
     for (const auto& c : cases) {
         const std::string error = ErrorOf([&] { ProductConfig::Check(Catalogue(c.configs)); });
@@ -94,8 +114,8 @@ TEST(ProductConfigCheckTest, CatalogueInvariants) {
 }
 
 TEST(UpgradeLadderCheckTest, WarehouseAndResearchLaddersShareTheRules) {
-    using Warehouses::Data::WarehouseConfig;
     using Researches::Data::ResearchConfig;
+    using Warehouses::Data::WarehouseConfig;
     struct Case {
         const char* name;
         std::vector<std::pair<int, int>> levelsAndProduct;
@@ -114,14 +134,18 @@ TEST(UpgradeLadderCheckTest, WarehouseAndResearchLaddersShareTheRules) {
             warehouse.Upgrades.push_back({level, 60, 1, {{product, 10}}});
             research.Upgrades.push_back({level, 60, 1, {{product, 10}}});
         }
-        const std::string warehouseError = ErrorOf([&] { WarehouseConfig::Check("W", warehouse, ThreeProducts()); });
-        const std::string researchError = ErrorOf([&] { ResearchConfig::Check("R", research, ThreeProducts()); });
+        const std::string warehouseError =
+            ErrorOf([&] { WarehouseConfig::Check("W", warehouse, ThreeProducts()); });
+        const std::string researchError =
+            ErrorOf([&] { ResearchConfig::Check("R", research, ThreeProducts()); });
         if (c.expected.empty()) {
             EXPECT_EQ(warehouseError, "") << c.name;
             EXPECT_EQ(researchError, "") << c.name;
         } else {
-            EXPECT_NE(warehouseError.find("\"W\": WarehouseConfig." + c.expected), std::string::npos) << warehouseError;
-            EXPECT_NE(researchError.find("\"R\": ResearchConfig." + c.expected), std::string::npos) << researchError;
+            EXPECT_NE(warehouseError.find("\"W\": WarehouseConfig." + c.expected), std::string::npos)
+                << warehouseError;
+            EXPECT_NE(researchError.find("\"R\": ResearchConfig." + c.expected), std::string::npos)
+                << researchError;
         }
     }
 }
@@ -134,12 +158,17 @@ TEST(StaffOfferCheckTest, OfferIdsEqualTheirStaffAndAreUnique) {
         offer->ManagerConfig.Id = managerId;
         return NamedAsset<FactoryManagerOfferConfig>{"M" + std::to_string(offerId), offer};
     };
-    EXPECT_EQ(ErrorOf([&] { FactoryManagerOfferConfig::Check({managerOffer(1, 1), managerOffer(2, 2)}); }), "");
-    EXPECT_NE(ErrorOf([&] { FactoryManagerOfferConfig::Check({managerOffer(1, 1), managerOffer(2, 3)}); })
-                  .find("\"M2\": FactoryManagerOfferConfig.Id: the offer Id 2 differs from its manager's Id 3"),
+    EXPECT_EQ(ErrorOf([&] {
+                  FactoryManagerOfferConfig::Check({managerOffer(1, 1), managerOffer(2, 2)});
+              }),
+              "");
+    EXPECT_NE(ErrorOf([&] {
+                  FactoryManagerOfferConfig::Check({managerOffer(1, 1), managerOffer(2, 3)});
+              }).find("\"M2\": FactoryManagerOfferConfig.Id: the offer Id 2 differs from its manager's Id 3"),
               std::string::npos);
-    EXPECT_NE(ErrorOf([&] { FactoryManagerOfferConfig::Check({managerOffer(1, 1), managerOffer(1, 1)}); })
-                  .find("FactoryManagerOfferConfig.Id: the offer Id 1 is also used by \"M1\""),
+    EXPECT_NE(ErrorOf([&] {
+                  FactoryManagerOfferConfig::Check({managerOffer(1, 1), managerOffer(1, 1)});
+              }).find("FactoryManagerOfferConfig.Id: the offer Id 1 is also used by \"M1\""),
               std::string::npos);
 
     FactoryConfig factory;
@@ -148,12 +177,15 @@ TEST(StaffOfferCheckTest, OfferIdsEqualTheirStaffAndAreUnique) {
     factory.Merchants[1].Id = factory.Merchants[1].MerchantConfig.Id = 2;
     EXPECT_EQ(ErrorOf([&] { FactoryConfig::Check("F", factory); }), "");
     factory.Merchants[1].MerchantConfig.Id = 5;
-    EXPECT_NE(ErrorOf([&] { FactoryConfig::Check("F", factory); })
-                  .find("\"F\": FactoryConfig.Merchants[1].Id: the offer Id 2 differs from its merchant's Id 5"),
-              std::string::npos);
+    EXPECT_NE(
+        ErrorOf([&] {
+            FactoryConfig::Check("F", factory);
+        }).find("\"F\": FactoryConfig.Merchants[1].Id: the offer Id 2 differs from its merchant's Id 5"),
+        std::string::npos);
     factory.Merchants[1].Id = factory.Merchants[1].MerchantConfig.Id = 1;
-    EXPECT_NE(ErrorOf([&] { FactoryConfig::Check("F", factory); })
-                  .find("FactoryConfig.Merchants[1].Id: the offer Id 1 is also used by Merchants[0]"),
+    EXPECT_NE(ErrorOf([&] {
+                  FactoryConfig::Check("F", factory);
+              }).find("FactoryConfig.Merchants[1].Id: the offer Id 1 is also used by Merchants[0]"),
               std::string::npos);
 }
 
@@ -161,13 +193,16 @@ TEST(BonusesConfigTest, GetFallsBackToTheFirstLineAndFailsOnNone) {
     using namespace Bonuses::Data;
     BonusesConfig config;
     EXPECT_THROW(config.Get(Game::BonusType::Gold), std::out_of_range);
-    config.Bonuses = {{1, "a", Game::BonusType::Research}, {2, "b", Game::BonusType::Gold}, {3, "c", Game::BonusType::Gold}};
+    config.Bonuses = {{1, "a", Game::BonusType::Research},
+                      {2, "b", Game::BonusType::Gold},
+                      {3, "c", Game::BonusType::Gold}};
     EXPECT_EQ(config.Get(Game::BonusType::Gold).Id, 2);
     EXPECT_EQ(config.Get(Game::BonusType::Prestige).Id, 1);
 
     config.Bonuses[2].Id = 1;
-    EXPECT_NE(ErrorOf([&] { BonusesConfig::Check("B", config); }).find("BonusesConfig.Bonuses[2].Id: the Id 1"),
-              std::string::npos);
+    EXPECT_NE(
+        ErrorOf([&] { BonusesConfig::Check("B", config); }).find("BonusesConfig.Bonuses[2].Id: the Id 1"),
+        std::string::npos);
 }
 
 TEST(ConfigAssetsTest, AMissingRequiredAssetIsAnError) {
