@@ -1,15 +1,19 @@
-// What the build says about itself; the version text is the one the project
-// is released under (kept in step with the project's version in CMakeLists.txt).
+// What the build says about itself; the version comes from the project's
+// version in CMakeLists.txt.
 #pragma once
 
 #include <string>
+
+#ifndef ISLE_VERSION
+#error "ISLE_VERSION is set by the build"
+#endif
 
 namespace Engine {
 
 class BuildInfo {
 public:
     static const std::string& Version() {
-        static const std::string version = "0.1.0";
+        static const std::string version = ISLE_VERSION;
         return version;
     }
 };
