@@ -1,24 +1,74 @@
 #include "app/GameRunner.h"
 
+#include <algorithm>
+#include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <string>
 
 #include "engine/app/Application.h"
 #include "engine/app/Drivers.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/data/Paths.h"
+#include "engine/data/PlayerPrefs.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
+#include "engine/time/Clock.h"
+#include "framework/settings/GameSettings.h"
+#include "framework/storage/AesEncryption.h"
+#include "framework/update/GlobalUpdate.h"
+#include "game/model/saving/SaveLoad.h"
+#include "game/model/saving/SavingAfterChangeCurrency.h"
+#include "game/model/saving/SavingGame.h"
+#include "game/model/state/GameInfo.h"
 
 namespace Isleworks {
 
 namespace {
 
+// The objects that live for the whole run: the dispatcher, the settings, the
+// model root, the save driver (which loads at its creation) and the savers.
+// Created in this order; the scene awakes them in it.
+void BuildModelRoot() {
+    Engine::GameObject* root = Engine::GameObject::Create("Game");
+    Engine::Object::DontDestroyOnLoad(root);
+    root->AddComponent<Pelm::MonoCache::GlobalUpdate>();
+    root->AddComponent<Pelm::Settings::GameSettings>();
+    auto* gameInfo = root->AddComponent<Game::GameInfo>();
+    auto* saveLoad = root->AddComponent<Game::Core::Saving::SaveLoad>();
+    auto* savingGame = root->AddComponent<Game::Core::Saving::SavingGame>();
+    savingGame->SetGameInfo(gameInfo);
+    savingGame->SetSaveLoad(saveLoad);
+    auto* currencySaver = root->AddComponent<Game::Saving::SavingAfterChangeCurrency>();
+    currencySaver->SetGameInfo(gameInfo);
+    currencySaver->SetSavingGame(savingGame);
+}
+
+// A headless run moves the wall clock much faster than real time, so the next
+// run would start with the clock behind the last save (which the save rules
+// treat as a clock set back). Each headless run starts where the last one ended.
+constexpr const char* kHeadlessClockKey = "HeadlessClock";
+
+Engine::DateTime HeadlessStart() {
+    const Engine::DateTime now = Engine::Clock::Now();
+    std::int64_t last = 0;
+    const std::string text = Engine::PlayerPrefs::GetString(kHeadlessClockKey);
+    std::from_chars(text.data(), text.data() + text.size(), last);
+    return std::max(now, Engine::DateTime::FromFileTime(last));
+}
+
+void RememberHeadlessEnd() {
+    Engine::PlayerPrefs::SetString(kHeadlessClockKey, std::to_string(Engine::Clock::Now().ToFileTime()));
+    Engine::PlayerPrefs::Save();
+}
+
 void RegisterScenes() {
-    // The game's scenes join here as they are built; until then an empty one runs.
-    Engine::SceneManager::RegisterScene(0, "Empty", [] {});
+    // The game's scenes join here as they are built; until then scene 0 holds the model root.
+    Engine::SceneManager::RegisterScene(0, "Preload", [] { BuildModelRoot(); });
 }
 
 }  // namespace
@@ -26,6 +76,9 @@ void RegisterScenes() {
 int RunGame(const RunOptions& options) {
     try {
         if (!options.dataDir.empty()) Engine::Paths::SetPersistentDataPath(options.dataDir);
+        // The save cipher's setting is read now: a broken one stops the game before any file is touched.
+        AesEncryption::Prepare();
+        if (options.headless) Engine::Clock::SetOverride(HeadlessStart());
         RegisterScenes();
         Engine::SceneManager::LoadScene(0);
 
@@ -43,6 +96,7 @@ int RunGame(const RunOptions& options) {
                     nextStatus += 60.0;
                 }
             });
+            RememberHeadlessEnd();
         } else {
             // No drawing backend yet: the windowed mode runs the same frames on real time.
             Engine::RealTimeDriver driver;

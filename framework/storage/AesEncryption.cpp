@@ -116,26 +116,45 @@ bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 // Standard Base64 with "=" padding; white space is skipped, anything else
 // outside the alphabet fails.
 std::optional<std::vector<unsigned char>> FromBase64(std::string_view text) {
-    std::vector<unsigned char> out;
-    out.reserve(text.size() / 4 * 3);
+    std::vector<unsigned char> out(text.size() / 4 * 3 + 3);
+    unsigned char* o = out.data();
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    // Whole quanta of four alphabet characters: the bulk of every save text.
+    while (end - p >= 4) {
+        const int a = kDecode[static_cast<unsigned char>(p[0])];
+        const int b = kDecode[static_cast<unsigned char>(p[1])];
+        const int c = kDecode[static_cast<unsigned char>(p[2])];
+        const int d = kDecode[static_cast<unsigned char>(p[3])];
+        if ((a | b | c | d) < 0) break;
+        const std::uint32_t v = (static_cast<std::uint32_t>(a) << 18) | (static_cast<std::uint32_t>(b) << 12) |
+                                (static_cast<std::uint32_t>(c) << 6) | static_cast<std::uint32_t>(d);
+        o[0] = static_cast<unsigned char>(v >> 16);
+        o[1] = static_cast<unsigned char>(v >> 8);
+        o[2] = static_cast<unsigned char>(v);
+        o += 3;
+        p += 4;
+    }
+    // The rest, one character at a time: white space, padding, a damaged text.
     std::uint32_t acc = 0;
     int count = 0;    // symbols in the current quantum
     int padding = 0;  // "=" seen
-    for (const char c : text) {
-        if (IsSpace(c)) continue;
-        if (c == '=') {
+    for (; p != end; ++p) {
+        const char ch = *p;
+        if (IsSpace(ch)) continue;
+        if (ch == '=') {
             ++padding;
             if (padding > 2 || count + padding > 4 || count < 2) return std::nullopt;
             continue;
         }
         if (padding > 0) return std::nullopt;  // nothing may follow the padding
-        const int v = kDecode[static_cast<unsigned char>(c)];
+        const int v = kDecode[static_cast<unsigned char>(ch)];
         if (v < 0) return std::nullopt;
         acc = (acc << 6) | static_cast<std::uint32_t>(v);
         if (++count == 4) {
-            out.push_back(static_cast<unsigned char>(acc >> 16));
-            out.push_back(static_cast<unsigned char>(acc >> 8));
-            out.push_back(static_cast<unsigned char>(acc));
+            *o++ = static_cast<unsigned char>(acc >> 16);
+            *o++ = static_cast<unsigned char>(acc >> 8);
+            *o++ = static_cast<unsigned char>(acc);
             acc = 0;
             count = 0;
         }
@@ -145,11 +164,12 @@ std::optional<std::vector<unsigned char>> FromBase64(std::string_view text) {
     } else if (count + padding != 4) {
         return std::nullopt;
     } else if (count == 2) {
-        out.push_back(static_cast<unsigned char>(acc >> 4));
+        *o++ = static_cast<unsigned char>(acc >> 4);
     } else {  // count == 3
-        out.push_back(static_cast<unsigned char>(acc >> 10));
-        out.push_back(static_cast<unsigned char>(acc >> 2));
+        *o++ = static_cast<unsigned char>(acc >> 10);
+        *o++ = static_cast<unsigned char>(acc >> 2);
     }
+    out.resize(static_cast<std::size_t>(o - out.data()));
     return out;
 }
 
@@ -186,6 +206,15 @@ int SequenceAt(const unsigned char* s, std::size_t n, std::size_t i) {
 std::string ToUtf8Text(const unsigned char* s, std::size_t n) {
     std::size_t i = 0;
     while (i < n) {
+        // Eight ASCII bytes at a time: save texts are nearly all ASCII.
+        if (i + 8 <= n) {
+            std::uint64_t word;
+            std::memcpy(&word, s + i, 8);
+            if ((word & 0x8080808080808080ull) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         if (s[i] < 0x80) {
             ++i;
             continue;

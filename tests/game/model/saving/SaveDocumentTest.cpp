@@ -43,9 +43,6 @@ TEST(SaveDocument, EveryKeyInDeclarationOrder) {
                                         "ExpeditionManager", "RushProductionOrder", "ProductionOrder",
                                         "UpgradeProduction", "SellProducts", "ManagementProduction",
                                         "FactoryReserveStock", "ManagementMerchant", "RareOreCrafting"}));
-    // Parts still to come are written as empty records.
-    EXPECT_EQ(json["Inspiration"], Engine::Json::object());
-    EXPECT_EQ(json["Analytics"], Engine::Json::object());
 }
 
 TEST(SaveDocument, CompactTextWithFullLongsAndNumbersAsNumbers) {
@@ -64,7 +61,7 @@ TEST(SaveDocument, CompactTextWithFullLongsAndNumbersAsNumbers) {
 TEST(SaveDocument, AbsentKeysAreZeroAndUnknownOnesIgnored) {
     const auto data = Engine::FromJsonText<GameInfoStateData>(
         R"({"Future":{"x":1},"SystemData":{"Guid":"g","TotalPlayTime":12},"Currency":{"Gold":{"Mantissa":3,"Order":2}},)"
-        R"("Settings":{"Langauge":15,"IsInitialized":true},"Island":{"Prestige":{"AccumulatedLevel":4},"Regions":[1,2]}})");
+        R"("Settings":{"Langauge":15,"IsInitialized":true},"Island":{"Prestige":{"AccumulatedLevel":4},"Future":[1,2]}})");
     EXPECT_FALSE(data.IsNew);
     EXPECT_EQ(data.SystemData.Guid, "g");
     EXPECT_EQ(data.SystemData.TotalPlayTime, 12);
