@@ -1,5 +1,7 @@
 // The play-services sign-in. It never initialises and never signs in; its
-// cloud store answers every request with an authentication error.
+// cloud store answers every request with an authentication error. The sign-in
+// attempt fails at once at creation, so whoever waits for the services can
+// stop waiting as soon as they have answered.
 #pragma once
 
 #include <memory>
@@ -19,12 +21,18 @@ public:
     Pelm::Event<>& Initialized() { return initialized_; }
     bool IsInitialized() const { return false; }
     bool IsAuthenticated() const { return false; }
+    // The sign-in attempt has ended, however it ended.
+    bool HasAnswered() const { return hasAnswered_; }
     Pelm::Saving::ICloudSaveLoad& CloudSaveLoad() { return *cloudSaveLoad_; }
 
     void Connect() {}
 
+protected:
+    void OnAwake() override { hasAnswered_ = true; }
+
 private:
     Pelm::EventSource<> initialized_;
+    bool hasAnswered_ = false;
     std::unique_ptr<Pelm::Saving::ICloudSaveLoad> cloudSaveLoad_;
 };
 

@@ -57,7 +57,12 @@ TEST_F(PlayServicesTest, ThePlayTimeCountsFromTheStartOf2000) {
 }
 
 TEST_F(PlayServicesTest, TheSignInNeverInitialisesAndItsCloudStoreFails) {
-    auto* services = Engine::GameObject::Create("PlayServices")->AddComponent<GooglePlayServices>();
+    Engine::GameObject* object = Engine::GameObject::Create("PlayServices");
+    object->SetActive(false);
+    auto* services = object->AddComponent<GooglePlayServices>();
+    EXPECT_FALSE(services->HasAnswered());
+    object->SetActive(true);
+    EXPECT_TRUE(services->HasAnswered());  // the attempt failed at once
     CallCounter initialized(services->Initialized());
     services->Connect();
     Frames(3);

@@ -1,0 +1,175 @@
+#include "game/model/saving/MobileSaveLoad.h"
+
+#include <exception>
+#include <utility>
+
+#include "engine/core/Debug.h"
+#include "engine/data/Record.h"
+#include "engine/scene/GameObject.h"
+#include "framework/storage/AesEncryption.h"
+#include "game/model/saving/SaveFileStore.h"
+#include "game/model/saving/StartingSavedData.h"
+#include "game/model/state/GameInfo.h"
+
+namespace MobilePlatform::Saving {
+
+using Game::Data::GameInfoStateData;
+using Pelm::Saving::SaveLoadState;
+
+void MobileSaveLoad::LoadData() {
+    if (!_gameInfo) {
+        Engine::Transform* parent = transform()->parent();
+        Engine::GameObject* root = parent ? parent->gameObject() : gameObject();
+        _gameInfo = root->GetComponentInChildren<Game::GameInfo>(true);
+        if (!_gameInfo) _gameInfo = Game::GameInfo::Instance();
+    }
+    if (!_gameInfo) {
+        Engine::Debug::LogError("MobileSaveLoad: there is no GameInfo to load the save into");
+        return;
+    }
+    if (_gameInfo->IsLoaded()) return;
+    if (isLoading_ || _gameInfo->IsBuilding()) {
+        Engine::Debug::LogWarning("MobileSaveLoad: a load is already under way; this one is ignored");
+        return;
+    }
+    if (!isActiveAndEnabled()) {
+        Engine::Debug::LogError("MobileSaveLoad: the driver is inactive and cannot load");
+        return;
+    }
+    try {
+        AesEncryption::Prepare();
+    } catch (const std::exception& e) {
+        // Without the cipher nothing can be read or written: touch no file.
+        Engine::Debug::LogError(std::string("MobileSaveLoad: the save cannot be loaded: ") + e.what());
+        return;
+    }
+    _saveOnMedia = std::make_shared<Game::SaveOnMedia>(_fileName);
+    _cloudSave = _playServices ? &_playServices->CloudSaveLoad() : nullptr;
+    isLoading_ = true;
+    startedNew_ = false;
+    fallback_.reset();
+    StartRoutine(LoadAsync());
+}
+
+bool MobileSaveLoad::PlayServicesAnswered() const {
+    return !_playServices || _playServices->IsInitialized() || _playServices->HasAnswered();
+}
+
+Engine::Routine MobileSaveLoad::LoadAsync() {
+    for (int i = 0; i < PlayServicesChecks && !PlayServicesAnswered(); ++i)
+        co_await Engine::WaitForSecondsRealtime{PlayServicesCheckInterval};
+    RequestCloudSave();
+}
+
+void MobileSaveLoad::RequestCloudSave() {
+    if (!_cloudSave) {
+        OnCloudSaveLoaded(SaveLoadState::InitializetionError, std::string());
+        return;
+    }
+    cloudLoaded_ = _cloudSave->Loaded().Subscribe(
+        [this](SaveLoadState state, const std::string& text) { OnCloudSaveLoaded(state, text); });
+    _cloudSave->Load();
+}
+
+void MobileSaveLoad::OnCloudSaveLoaded(SaveLoadState state, const std::string& cloudStringData) {
+    cloudLoaded_.Disconnect();
+    if (!_saveOnMedia) return;  // no load asked for this answer
+    std::shared_ptr<Game::SaveOnMedia> store = _saveOnMedia;
+    Engine::Ref<MobileSaveLoad> self(this);
+    store->LoadAsync().Then([self, store, state, cloudText = cloudStringData](Engine::Task<GameInfoStateData> local) {
+        MobileSaveLoad* driver = self.get();
+        if (!driver) return;
+        GameInfoStateData record;
+        try {
+            record = local.Result();
+        } catch (const std::exception& e) {
+            Engine::Debug::LogError(std::string("MobileSaveLoad: the local save could not be loaded: ") + e.what());
+            record = Game::Core::Saving::StartingSavedData().GetData();
+        }
+        driver->FinishLoad(state, cloudText, std::move(record));
+    });
+}
+
+bool MobileSaveLoad::CloudWins(SaveLoadState state, const GameInfoStateData& cloud, const GameInfoStateData& local) {
+    if (state != SaveLoadState::Success || cloud.IsNew) return false;
+    if (cloud.SystemData.Guid == local.SystemData.Guid) return cloud.SystemData.DateSaved > local.SystemData.DateSaved;
+    const auto& cloudPrestige = cloud.Island.Prestige;
+    const auto& localPrestige = local.Island.Prestige;
+    if (cloudPrestige.AccumulatedLevel != localPrestige.AccumulatedLevel)
+        return cloudPrestige.AccumulatedLevel > localPrestige.AccumulatedLevel;
+    return cloudPrestige.Progress > localPrestige.Progress;
+}
+
+void MobileSaveLoad::FinishLoad(SaveLoadState state, const std::string& cloudText, GameInfoStateData local) {
+    if (!_gameInfo) {
+        EndLoad();
+        return;
+    }
+    std::optional<GameInfoStateData> cloud;
+    if (state == SaveLoadState::Success) {
+        try {
+            cloud = _saveDataConvertor.Convert(cloudText);
+        } catch (const std::exception& e) {
+            Engine::Debug::LogWarning(std::string("MobileSaveLoad: the cloud copy cannot be read (") + e.what() +
+                                      "); the local save is used");
+        }
+    }
+    buildFailed_ = _gameInfo->BuildFailed().Subscribe([this] { OnBuildFailed(); });
+    loaded_ = _gameInfo->Loaded().Subscribe([this] { EndLoad(); });
+    if (cloud && CloudWins(state, *cloud, local)) {
+        fallback_ = std::move(local);
+        Build(*cloud);
+    } else {
+        Build(local);
+    }
+}
+
+void MobileSaveLoad::Build(const GameInfoStateData& record) {
+    // The build's first group runs within Init; a failure there comes back through OnBuildFailed.
+    _gameInfo->Init(record);
+}
+
+void MobileSaveLoad::OnBuildFailed() {
+    if (!_gameInfo) return;
+    if (fallback_) {
+        Engine::Debug::LogWarning("MobileSaveLoad: the cloud copy cannot be built; the local save is used");
+        GameInfoStateData local = std::move(*fallback_);
+        fallback_.reset();
+        Build(local);
+        return;
+    }
+    if (startedNew_) {
+        Engine::Debug::LogError("MobileSaveLoad: not even a new game can be built; the model stays unloaded");
+        EndLoad();
+        return;
+    }
+    // Keep what the files hold before the new game's first save replaces them.
+    const Game::Core::Saving::SaveFileStore files;
+    for (const std::string& name : {_saveOnMedia->FileName(), _saveOnMedia->BackupFileName()})
+        if (const std::optional<std::string> text = files.ReadText(name))
+            files.KeepBrokenCopy(name, *text, "its record cannot be built");
+    Engine::Debug::LogWarning("MobileSaveLoad: continuing from a new game");
+    startedNew_ = true;
+    Build(Game::Core::Saving::StartingSavedData().GetData());
+}
+
+void MobileSaveLoad::EndLoad() {
+    isLoading_ = false;
+    fallback_.reset();
+    buildFailed_.Disconnect();
+    loaded_.Disconnect();
+}
+
+Game::Data::GameInfoStateData MobileSaveLoad::Load() const {
+    return _saveOnMedia ? _saveOnMedia->Load() : Game::SaveOnMedia(_fileName).Load();
+}
+
+void MobileSaveLoad::Save(const GameInfoStateData& data, bool /*isCloudSavingRequired*/) {
+    if (!_saveOnMedia) return;  // nothing is written before the load
+    if (_cloudSave) _cloudSave->Save(Engine::ToJsonText(data));
+    _saveOnMedia->SaveBackup(data);
+}
+
+void MobileSaveLoad::OnSaved(SaveLoadState) { _isSaving = false; }
+
+}  // namespace MobilePlatform::Saving

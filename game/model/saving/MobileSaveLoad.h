@@ -1,0 +1,90 @@
+// The phone's save driver: waits for the play-services sign-in until it has
+// answered, asks the cloud store for its copy, loads the local "SavedGame.pelm"
+// and "SavedGame_backup.pelm", picks between the cloud copy and the local
+// record and builds the model. Every save is offered to the cloud store and
+// then written locally by the write rule.
+//
+// Unlike the base driver it loads only when LoadData is called (by the boot,
+// or by the game scene started on its own), and only once: a call while a
+// load runs is ignored. A cloud text that cannot be read counts as no cloud
+// copy. A record that cannot be built falls back to the local one, and when
+// that fails too the local files are kept aside and a new game starts.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Task.h"
+#include "framework/common/Event.h"
+#include "framework/services/playservices/GooglePlayServices.h"
+#include "framework/storage/ICloudSaveLoad.h"
+#include "game/model/saving/GameInfoStateData.h"
+#include "game/model/saving/SaveDataConvertor.h"
+#include "game/model/saving/SaveLoad.h"
+#include "game/model/saving/SaveOnMedia.h"
+
+namespace Game {
+class GameInfo;
+}
+
+namespace MobilePlatform::Saving {
+
+class MobileSaveLoad : public Game::Core::Saving::SaveLoad {
+public:
+    static constexpr const char* _fileName = "SavedGame";
+    // The sign-in is looked at this often, a second apart, until it has answered.
+    static constexpr int PlayServicesChecks = 5;
+    static constexpr double PlayServicesCheckInterval = 1.0;
+
+    void LoadData() override;
+    // The record the local files give (nothing in the game calls it).
+    Game::Data::GameInfoStateData Load() const;
+    void OnCloudSaveLoaded(Pelm::Saving::SaveLoadState state, const std::string& cloudStringData);
+    void Save(const Game::Data::GameInfoStateData& data, bool isCloudSavingRequired) override;
+    void OnSaved(Pelm::Saving::SaveLoadState state);
+
+    // The cloud copy wins only when the cloud answered Success with a played
+    // game that is newer (same identity) or further on (another identity).
+    static bool CloudWins(Pelm::Saving::SaveLoadState state, const Game::Data::GameInfoStateData& cloud,
+                          const Game::Data::GameInfoStateData& local);
+
+    bool IsLoading() const { return isLoading_; }
+    bool IsSaving() const { return _isSaving; }
+
+    // Scene setup.
+    void SetPlayServices(Pelm::PlayServices::GooglePlayServices* playServices) { _playServices = playServices; }
+    void SetGameInfo(Game::GameInfo* gameInfo) { _gameInfo = gameInfo; }
+
+protected:
+    void OnAwake() override {}
+
+private:
+    Engine::Routine LoadAsync();
+    bool PlayServicesAnswered() const;
+    void RequestCloudSave();
+    void FinishLoad(Pelm::Saving::SaveLoadState state, const std::string& cloudText,
+                    Game::Data::GameInfoStateData local);
+    void Build(const Game::Data::GameInfoStateData& record);
+    void OnBuildFailed();
+    void EndLoad();
+
+    Engine::Ref<Pelm::PlayServices::GooglePlayServices> _playServices;
+    // Shared with the load in flight: the store must outlive its tasks.
+    std::shared_ptr<Game::SaveOnMedia> _saveOnMedia;
+    Pelm::Saving::ICloudSaveLoad* _cloudSave = nullptr;
+    Game::SaveDataConvertor _saveDataConvertor;
+    bool _isSaving = false;
+    Engine::Ref<Game::GameInfo> _gameInfo;
+
+    bool isLoading_ = false;
+    std::optional<Game::Data::GameInfoStateData> fallback_;  // the local record while the cloud's is built
+    bool startedNew_ = false;
+    Pelm::ScopedConnection cloudLoaded_;
+    Pelm::ScopedConnection buildFailed_;
+    Pelm::ScopedConnection loaded_;
+};
+
+}  // namespace MobilePlatform::Saving
