@@ -36,7 +36,8 @@ TEST(DataSetTest, EveryAssetLoadsThroughItsChecks) {
     ASSERT_GE(products.size(), 2u);
     for (std::size_t i = 0; i < products.size(); ++i) EXPECT_EQ(products[i]->Id, static_cast<int>(i) + 1);
 
-    const auto warehouse = Warehouses::Data::WarehouseConfig::Load(Warehouses::Data::WarehouseConfig::Path, products);
+    const auto warehouse =
+        Warehouses::Data::WarehouseConfig::Load(Warehouses::Data::WarehouseConfig::Path, products);
     EXPECT_GT(warehouse->Capacity, 0);
     ExpectOneEntryPerLevelFromOne(warehouse->Upgrades, "warehouse");
     ExpectOneEntryPerLevelFromOne(Researches::Data::ResearchConfig::Load(products)->Upgrades, "research");

@@ -1,11 +1,30 @@
-// The save slice of the achievements, written empty until they join the model.
+// The achievements' save slice: the last one opened and each one's progress
+// target and reward flag.
 #pragma once
 
-#include "game/model/saving/PendingRecord.h"
+#include <vector>
+
+#include "engine/data/Record.h"
 
 namespace Game::Data {
 
-struct AchievementStateCollectionData {};
-ISLE_PENDING_RECORD(AchievementStateCollectionData);
+struct LastOpenAchievementStateData {
+    int Id = 0;  // 0 = none
+    bool IsShare = false;
+};
+ISLE_RECORD(LastOpenAchievementStateData, Id, IsShare);
+
+struct AchievementStateData {
+    int Id = 0;
+    double TargetProgress = 0;
+    bool IsRewardReceived = false;
+};
+ISLE_RECORD(AchievementStateData, Id, TargetProgress, IsRewardReceived);
+
+struct AchievementStateCollectionData {
+    LastOpenAchievementStateData LastOpenAchievement;
+    std::vector<AchievementStateData> Content;
+};
+ISLE_RECORD(AchievementStateCollectionData, LastOpenAchievement, Content);
 
 }  // namespace Game::Data

@@ -1,11 +1,16 @@
-// The save slice of the promo codes, written empty until they join the model.
+// The promo codes' save slice, in the collection's order.
 #pragma once
 
-#include "game/model/saving/PendingRecord.h"
+#include <vector>
+
+#include "engine/data/Record.h"
+#include "game/model/saving/BonusCodeData.h"
 
 namespace Game::Data {
 
-struct BonusCodeCollectionData {};
-ISLE_PENDING_RECORD(BonusCodeCollectionData);
+struct BonusCodeCollectionData {
+    std::vector<BonusCodeData> Bonuses;
+};
+ISLE_RECORD(BonusCodeCollectionData, Bonuses);
 
 }  // namespace Game::Data

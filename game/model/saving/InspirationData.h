@@ -1,11 +1,16 @@
-// The save slice of the flag inspirations, written empty until they join the model.
+// The flag inspirations' save slice, one record per inspiration in Id order.
 #pragma once
 
-#include "game/model/saving/PendingRecord.h"
+#include <vector>
+
+#include "engine/data/Record.h"
+#include "game/model/saving/FlagInspirationData.h"
 
 namespace Game::Data {
 
-struct InspirationData {};
-ISLE_PENDING_RECORD(InspirationData);
+struct InspirationData {
+    std::vector<FlagInspirationData> Flags;
+};
+ISLE_RECORD(InspirationData, Flags);
 
 }  // namespace Game::Data

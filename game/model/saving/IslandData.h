@@ -1,11 +1,19 @@
-// The island's save slice. Only the prestige levels are here so far: the
-// choice between save copies reads them. The island's other members add their
-// slices when the island joins the model.
+// The island's save slice: one record per member of the island, in this order.
 #pragma once
 
 #include <cstdint>
 
 #include "engine/data/Record.h"
+#include "game/model/saving/ArtifactStateCollectionData.h"
+#include "game/model/saving/ExpeditionCollectionData.h"
+#include "game/model/saving/MissionCollectionStateData.h"
+#include "game/model/saving/OrderFactoryCollectionData.h"
+#include "game/model/saving/RareOreMiningStateData.h"
+#include "game/model/saving/RegionCollectionData.h"
+#include "game/model/saving/ResearchCollectionData.h"
+#include "game/model/saving/RoyalCourtStateData.h"
+#include "game/model/saving/TalentStateCollectionData.h"
+#include "game/model/saving/WarehouseData.h"
 
 namespace Game::Data {
 
@@ -18,7 +26,18 @@ ISLE_RECORD(PrestigeData, Level, AccumulatedLevel, Progress);
 
 struct IslandData {
     PrestigeData Prestige;
+    MissionCollectionStateData Missions;
+    WarehouseData Warehouse;
+    ResearchCollectionData Research;
+    ExpeditionCollectionData Expeditions;
+    RegionCollectionData Regions;
+    RareOreMiningStateData RareOreMining;
+    OrderFactoryCollectionData OrderFactories;
+    RoyalCourtStateData RoyalCourt;
+    TalentStateCollectionData Talents;
+    ArtifactStateCollectionData Artifacts;
 };
-ISLE_RECORD(IslandData, Prestige);
+ISLE_RECORD(IslandData, Prestige, Missions, Warehouse, Research, Expeditions, Regions, RareOreMining, OrderFactories,
+            RoyalCourt, Talents, Artifacts);
 
 }  // namespace Game::Data

@@ -1,0 +1,21 @@
+#include "config/royalcourt/RoyalCourtPositionConfig.h"
+
+#include "config/common/FolderChecks.h"
+
+namespace Game::Core::World::RoyalCourt::Data {
+
+void RoyalCourtPositionConfig::Check(const std::vector<::Game::Config::NamedAsset<RoyalCourtPositionConfig>>& assets) {
+    ::Game::Config::CheckUniqueIds(assets, "RoyalCourtPositionConfig.Id",
+                                   [](const RoyalCourtPositionConfig& c) { return c.Id; });
+}
+
+std::vector<std::shared_ptr<const RoyalCourtPositionConfig>> RoyalCourtPositionConfig::LoadAll() {
+    const auto assets = ::Game::Config::LoadFolder<RoyalCourtPositionConfig>(Path);
+    Check(assets);
+    std::vector<std::shared_ptr<const RoyalCourtPositionConfig>> positions;
+    positions.reserve(assets.size());
+    for (const auto& asset : assets) positions.push_back(asset.Asset);
+    return positions;
+}
+
+}  // namespace Game::Core::World::RoyalCourt::Data

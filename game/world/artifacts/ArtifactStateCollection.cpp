@@ -1,0 +1,44 @@
+#include "game/world/artifacts/ArtifactStateCollection.h"
+
+namespace Game::Core::World::Artifacts {
+
+namespace {
+
+struct Durability {
+    DoubleValue base{1.0};
+    MultiplyBoosterGroup group;
+    ArtifactStateCollection::MultipliedValue value{base, group};
+};
+
+std::unique_ptr<Durability>& DurabilitySlot() {
+    static std::unique_ptr<Durability> durability;
+    return durability;
+}
+
+}  // namespace
+
+ArtifactStateCollection::ArtifactStateCollection(const Game::Data::ArtifactStateCollectionData& stateData,
+                                                 RareOres::RareOreStateCollection&)
+    : twoBonusChanceBase_(0.2),
+      twoBonusChance_(twoBonusChanceBase_, twoBonusChanceGroup_),
+      crafting_(stateData.RareOreCraftingStateCollection),
+      artifactCrafting_(stateData.ArtifactCrafting),
+      content_(stateData.Content) {}
+
+ArtifactStateCollection::MultipliedValue& ArtifactStateCollection::DurabilityBonus() {
+    auto& durability = DurabilitySlot();
+    if (!durability) durability = std::make_unique<Durability>();
+    return durability->value;
+}
+
+void ArtifactStateCollection::ResetForTests() { DurabilitySlot().reset(); }
+
+Game::Data::ArtifactStateCollectionData ArtifactStateCollection::GetStateData() const {
+    Game::Data::ArtifactStateCollectionData data;
+    data.ArtifactCrafting = artifactCrafting_;
+    data.RareOreCraftingStateCollection = crafting_.GetStateData();
+    data.Content = content_;
+    return data;
+}
+
+}  // namespace Game::Core::World::Artifacts
