@@ -23,7 +23,9 @@ struct NamedAsset {
 
 // The asset paths of every *.json directly under <assets>/Resources/<folder>, in file-name order
 // (the order Resources::LoadAll reads them in).
-std::vector<std::string> AssetPathsIn(std::string_view folder);
+inline std::vector<std::string> AssetPathsIn(std::string_view folder) {
+    return Engine::Resources::AssetPathsIn(folder);
+}
 
 // A missing asset throws Engine::AssetError; a broken one throws it through Resources.
 template <Engine::detail::Record T>

@@ -53,12 +53,15 @@ public:
 
     static void ClearCache();
 
+    // The asset paths of every *.json directly in <AssetsRoot>/Resources/<folder>/,
+    // in file-name order (the order LoadAll reads them in).
+    static std::vector<std::string> AssetPathsIn(std::string_view folder);
+
 private:
     static std::shared_ptr<const void> Cached(std::type_index type, const std::string& path);
     // Keeps the first one stored when two loads race.
     static std::shared_ptr<const void> Store(std::type_index type, const std::string& path,
                                              std::shared_ptr<const void> asset);
-    static std::vector<std::string> AssetPathsIn(std::string_view folder);
 };
 
 }  // namespace Engine
