@@ -1,24 +1,11 @@
-// The library's observable double; every write raises.
+// The library's observable double behaves exactly as the model's (every write
+// raises), so it is the same class under the library's name.
 #pragma once
 
-#include "framework/common/Event.h"
-#include "framework/values/IValue.h"
+#include "framework/values/DoubleValue.h"
 
 namespace PelmLibrary {
 
-class DoubleValue : public virtual Pelm::Common::Values::IValue<double> {
-public:
-    explicit DoubleValue(double value);
-    DoubleValue(const DoubleValue&) = delete;
-    DoubleValue& operator=(const DoubleValue&) = delete;
-
-    Pelm::Event<double>& ValueChanged() override { return valueChanged_; }
-    double Value() const override { return value_; }
-    void SetValue(double value);
-
-private:
-    Pelm::EventSource<double> valueChanged_;
-    double value_;
-};
+using DoubleValue = Game::DoubleValue;
 
 }  // namespace PelmLibrary

@@ -9,45 +9,31 @@
 #include <stdexcept>
 #include <string>
 
+#include "support/ScopedTimeZone.h"
+
 namespace {
 
 using Engine::DateTime;
 using Engine::TimeSpan;
 
-// Sets the process time zone for one scope (POSIX rules, so no zone files are needed).
-class ScopedTimeZone {
-public:
-    explicit ScopedTimeZone(const char* tz) {
-        if (const char* old = std::getenv("TZ")) old_ = old;
-        ::setenv("TZ", tz, 1);
-        ::tzset();
-    }
-    ~ScopedTimeZone() {
-        if (old_)
-            ::setenv("TZ", old_->c_str(), 1);
-        else
-            ::unsetenv("TZ");
-        ::tzset();
-    }
-    ScopedTimeZone(const ScopedTimeZone&) = delete;
-    ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
-
-private:
-    std::optional<std::string> old_;
-};
+using TestSupport::ScopedTimeZone;
 
 // Central Europe: summer time from the last Sunday of March 02:00 to the last Sunday of October 03:00.
 constexpr const char* kBerlin = "CET-1CEST,M3.5.0,M10.5.0/3";
 
 constexpr std::int64_t kUnixEpochFileTime = 116'444'736'000'000'000;
 
-std::int64_t FileTimeOfUnix(std::int64_t seconds) { return kUnixEpochFileTime + seconds * 10'000'000; }
+std::int64_t FileTimeOfUnix(std::int64_t seconds) {
+    return kUnixEpochFileTime + seconds * 10'000'000;
+}
 
 struct Fields {
     int year, month, day, hour, minute, second;
 };
 
-Fields FieldsOf(const DateTime& t) { return {t.Year(), t.Month(), t.Day(), t.Hour(), t.Minute(), t.Second()}; }
+Fields FieldsOf(const DateTime& t) {
+    return {t.Year(), t.Month(), t.Day(), t.Hour(), t.Minute(), t.Second()};
+}
 
 void ExpectFields(const DateTime& t, Fields f) {
     const Fields got = FieldsOf(t);
@@ -90,9 +76,9 @@ TEST(DateTimeTest, LocalFieldsFollowTheTimeZone) {
 
 TEST(DateTimeTest, FromLocalRejectsFieldsOutOfRange) {
     const int cases[][6] = {
-        {2024, 0, 1, 0, 0, 0}, {2024, 13, 1, 0, 0, 0}, {2024, 2, 30, 0, 0, 0}, {2023, 2, 29, 0, 0, 0},
-        {2024, 4, 31, 0, 0, 0}, {2024, 1, 0, 0, 0, 0}, {2024, 1, 1, 24, 0, 0}, {2024, 1, 1, 0, 60, 0},
-        {2024, 1, 1, 0, 0, 60}, {2024, 1, 1, -1, 0, 0}, {0, 1, 1, 0, 0, 0},    {10000, 1, 1, 0, 0, 0},
+        {2024, 0, 1, 0, 0, 0},  {2024, 13, 1, 0, 0, 0}, {2024, 2, 30, 0, 0, 0}, {2023, 2, 29, 0, 0, 0},
+        {2024, 4, 31, 0, 0, 0}, {2024, 1, 0, 0, 0, 0},  {2024, 1, 1, 24, 0, 0}, {2024, 1, 1, 0, 60, 0},
+        {2024, 1, 1, 0, 0, 60}, {2024, 1, 1, -1, 0, 0}, {0, 1, 1, 0, 0, 0},     {10000, 1, 1, 0, 0, 0},
     };
     for (const auto& c : cases)
         EXPECT_THROW(DateTime::FromLocal(c[0], c[1], c[2], c[3], c[4], c[5]), std::out_of_range)
@@ -133,8 +119,8 @@ TEST(DateTimeTest, AddMonthsWalksTheCalendarAndClampsTheDay) {
     for (const auto& c : cases) {
         const auto& f = c.from;
         const DateTime from = DateTime::FromLocal(f.year, f.month, f.day, f.hour, f.minute, f.second);
-        SCOPED_TRACE(std::to_string(f.year) + "-" + std::to_string(f.month) + "-" + std::to_string(f.day) + " + " +
-                     std::to_string(c.months));
+        SCOPED_TRACE(std::to_string(f.year) + "-" + std::to_string(f.month) + "-" + std::to_string(f.day) +
+                     " + " + std::to_string(c.months));
         ExpectFields(from.AddMonths(c.months), c.to);
     }
     // Sub-second ticks survive.

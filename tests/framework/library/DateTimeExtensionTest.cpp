@@ -9,32 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "support/ScopedTimeZone.h"
+
 namespace {
 
 using Engine::DateTime;
 namespace Dates = PelmLibrary::Common::DateTimeExtension;
 
-// Sets the process time zone for one scope (POSIX rules, so no zone files are needed).
-class ScopedTimeZone {
-public:
-    explicit ScopedTimeZone(const char* tz) {
-        if (const char* old = std::getenv("TZ")) old_ = old;
-        ::setenv("TZ", tz, 1);
-        ::tzset();
-    }
-    ~ScopedTimeZone() {
-        if (old_)
-            ::setenv("TZ", old_->c_str(), 1);
-        else
-            ::unsetenv("TZ");
-        ::tzset();
-    }
-    ScopedTimeZone(const ScopedTimeZone&) = delete;
-    ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
-
-private:
-    std::optional<std::string> old_;
-};
+using TestSupport::ScopedTimeZone;
 
 // No daylight saving, and Central Europe (summer time from the last Sunday of
 // March 02:00 to the last Sunday of October 03:00: 2024-03-31 has 23 hours,
@@ -80,15 +62,15 @@ TEST(DateTimeExtensionTest, NextDayIsTheFollowingMidnight) {
 TEST(DateTimeExtensionTest, NextWeekIsTheNextMonday) {
     // 2024-03-04 is a Monday.
     ExpectMidnights(Dates::NextWeek, {
-                                         {2024, 3, 4, 0, 0, 2024, 3, 11},    // Monday: a week later
+                                         {2024, 3, 4, 0, 0, 2024, 3, 11},  // Monday: a week later
                                          {2024, 3, 4, 23, 59, 2024, 3, 11},
                                          {2024, 3, 6, 10, 0, 2024, 3, 11},   // Wednesday
                                          {2024, 3, 9, 8, 30, 2024, 3, 11},   // Saturday: two days later
                                          {2024, 3, 10, 22, 0, 2024, 3, 11},  // Sunday: the next day
                                          {2024, 12, 26, 12, 0, 2024, 12, 30},
                                          {2024, 12, 31, 12, 0, 2025, 1, 6},
-                                         {2024, 3, 25, 9, 0, 2024, 4, 1},    // across the short day
-                                         {2024, 10, 21, 0, 0, 2024, 10, 28},  // across the long day
+                                         {2024, 3, 25, 9, 0, 2024, 4, 1},      // across the short day
+                                         {2024, 10, 21, 0, 0, 2024, 10, 28},   // across the long day
                                          {2024, 10, 27, 23, 0, 2024, 10, 28},  // the long day is a Sunday
                                      });
 }

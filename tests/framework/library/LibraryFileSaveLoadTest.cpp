@@ -12,6 +12,8 @@
 #include "engine/data/Paths.h"
 #include "framework/storage/FileSaveLoad.h"
 
+// The twin's own behaviour; what it shares with the saving store is tested over
+// both store types beside the saving store's tests.
 namespace {
 
 using PelmLibrary::FileSaveLoad;
@@ -19,7 +21,8 @@ using PelmLibrary::FileSaveLoad;
 class LibraryFileSaveLoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        name = std::string("library-store-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
+        name = std::string("library-store-") +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
         Engine::FileIO::Remove(store.GetPath(name));
     }
     void TearDown() override {
@@ -41,33 +44,6 @@ TEST_F(LibraryFileSaveLoadTest, PathIsTheDataDirectorySlashName) {
     EXPECT_EQ(store.GetPath("FILENAME"), Engine::Paths::PersistentDataPath() + "/FILENAME");
 }
 
-TEST_F(LibraryFileSaveLoadTest, MissingFileIsNullAtOnce) {
-    EXPECT_EQ(store.Load(name), std::nullopt);
-    const auto task = store.LoadAsync(name);
-    ASSERT_TRUE(task.IsCompleted());
-    EXPECT_EQ(task.Result(), std::nullopt);
-}
-
-TEST_F(LibraryFileSaveLoadTest, TextRoundTripsExactlyAndOverwriteLeavesOnlyTheNewText) {
-    store.Save("a much longer old text than the new one", name);
-    const std::string text = "kurz \xC3\xA4\xE2\x82\xAC";
-    store.Save(text, name);
-    EXPECT_EQ(store.Load(name), text);
-    EXPECT_EQ(Engine::FileIO::ReadAllText(store.GetPath(name)), text) << "no byte-order mark written";
-
-    Engine::FileIO::WriteAllTextAtomic(store.GetPath(name), "\xEF\xBB\xBF{}");
-    EXPECT_EQ(store.Load(name), "{}") << "a leading byte-order mark is dropped";
-}
-
-TEST_F(LibraryFileSaveLoadTest, AsyncWriteThenAsyncReadRoundTrip) {
-    const auto write = store.SaveAsync("async text", name);
-    const auto read = store.LoadAsync(name);  // queued behind the write, so not answered as missing
-    Await(read);
-    ASSERT_TRUE(write.IsCompleted());
-    EXPECT_FALSE(write.IsFaulted());
-    EXPECT_EQ(read.Result(), "async text");
-}
-
 TEST_F(LibraryFileSaveLoadTest, OperationsOfBothStoresOnOneFileRunInTheOrderAsked) {
     Pelm::Saving::FileSaveLoad other;
     Engine::FileIO::SetWriteHookForTests([] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); });
@@ -76,17 +52,6 @@ TEST_F(LibraryFileSaveLoadTest, OperationsOfBothStoresOnOneFileRunInTheOrderAske
     EXPECT_EQ(store.Load(name), "second") << "the read waits for both writes";
     Await(first);
     Await(second);
-}
-
-TEST_F(LibraryFileSaveLoadTest, FailuresThrowOrFaultTheTaskAndKeepTheOldFile) {
-    store.Save("old text", name);
-    Engine::FileIO::SetWriteHookForTests([] { throw std::runtime_error("power cut"); });
-    EXPECT_THROW(store.Save("new text that never lands", name), std::runtime_error);
-    const auto task = store.SaveAsync("async text that never lands", name);
-    Await(task);
-    EXPECT_TRUE(task.IsFaulted());
-    Engine::FileIO::SetWriteHookForTests({});
-    EXPECT_EQ(store.Load(name), "old text");
 }
 
 }  // namespace
