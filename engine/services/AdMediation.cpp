@@ -30,6 +30,8 @@ struct Mediation {
     std::thread worker;
     bool stopping = false;
     bool running = false;
+    bool manualTime = false;
+    Clock::time_point manualNow{};
 
     AdMediationBehaviour behaviour;
     std::string appKey;
@@ -66,10 +68,21 @@ struct Mediation {
     }
 
     // Holding `mutex`.
+    Clock::time_point Now() const { return manualTime ? manualNow : Clock::now(); }
+
+    // Holding `mutex`: nothing is due or being delivered.
+    bool Idle() const {
+        if (running) return false;
+        if (jobs.empty()) return true;
+        return manualTime && jobs.begin()->first.first > manualNow;
+    }
+
+    // Holding `mutex`.
     void Schedule(double delaySeconds, std::function<void()> job) {
-        if (!(delaySeconds > 0)) delaySeconds = 0;  // NaN and negative delays answer at once
-        const auto due = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                            std::chrono::duration<double>(delaySeconds));
+        if (!(delaySeconds > 0)) delaySeconds = 0;       // NaN and negative delays answer at once
+        if (delaySeconds > 86400) delaySeconds = 86400;  // a day: far enough, and no clock overflow
+        const auto due =
+            Now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(delaySeconds));
         jobs.emplace(std::make_pair(due, nextSequence++), std::move(job));
         if (!worker.joinable()) worker = std::thread([this] { Run(); });
         wake.notify_all();
@@ -84,8 +97,13 @@ struct Mediation {
                 continue;
             }
             const auto first = jobs.begin();
-            if (first->first.first > Clock::now()) {
-                wake.wait_until(lock, first->first.first);
+            if (first->first.first > Now()) {
+                if (manualTime) {
+                    idle.notify_all();
+                    wake.wait(lock);  // until the clock is moved
+                } else {
+                    wake.wait_until(lock, first->first.first);
+                }
                 continue;
             }
             std::function<void()> job = std::move(first->second);
@@ -95,7 +113,7 @@ struct Mediation {
             job();
             lock.lock();
             running = false;
-            if (jobs.empty()) idle.notify_all();
+            if (Idle()) idle.notify_all();
         }
     }
 
@@ -384,11 +402,33 @@ std::string AdMediation::AppKey() {
 bool AdMediation::WaitForIdle(double timeoutSeconds) {
     Mediation& m = The();
     std::unique_lock lock(m.mutex);
-    const auto idle = [&m] { return m.jobs.empty() && !m.running; };
+    const auto idle = [&m] { return m.Idle(); };
     if (!(timeoutSeconds > 0)) return idle();
     // Capped so that a huge timeout cannot overflow the clock.
     const double capped = timeoutSeconds < 3600 ? timeoutSeconds : 3600;
     return m.idle.wait_for(lock, std::chrono::duration<double>(capped), idle);
+}
+
+void AdMediation::UseManualTimeForTests() {
+    Mediation& m = The();
+    {
+        std::lock_guard lock(m.mutex);
+        if (m.manualTime) return;
+        m.manualTime = true;
+        m.manualNow = Clock::now();  // what is pending keeps its place in the queue
+    }
+    m.wake.notify_all();
+}
+
+void AdMediation::AdvanceTimeForTests(double seconds) {
+    Mediation& m = The();
+    {
+        std::lock_guard lock(m.mutex);
+        if (!m.manualTime || !(seconds > 0)) return;
+        if (seconds > 86400) seconds = 86400;
+        m.manualNow += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    }
+    m.wake.notify_all();
 }
 
 void AdMediation::ResetForTests() {
@@ -402,6 +442,7 @@ void AdMediation::ResetForTests() {
     }
     std::lock_guard lock(m.mutex);
     m.jobs.clear();
+    m.manualTime = false;
     m.behaviour = AdMediationBehaviour{};
     m.appKey.clear();
     m.initializedTypes = 0;

@@ -109,9 +109,19 @@ public:
     // The last key given to Initialize.
     static std::string AppKey();
 
-    // Blocks until every callback scheduled so far has been delivered (false
-    // when the timeout came first). It does not pump the main thread. For tests.
+    // Blocks until every callback due so far has been delivered (false when
+    // the timeout came first). On the real clock that is every callback
+    // scheduled; on the hand-moved clock, those whose delay has run out. It
+    // does not pump the main thread. For tests.
     static bool WaitForIdle(double timeoutSeconds);
+
+    // For tests: from now on delays run on a clock that stands still until
+    // AdvanceTimeForTests moves it, so what is due when is decided by the test
+    // and not by how busy the machine is. Answers without a delay still
+    // arrive at once, on the stand-in's thread. ResetForTests returns to the
+    // real clock.
+    static void UseManualTimeForTests();
+    static void AdvanceTimeForTests(double seconds);
 
     // Stops the stand-in's thread, drops what was pending and forgets every
     // setting and listener.

@@ -68,19 +68,41 @@ private:
     std::thread::id testThread_ = std::this_thread::get_id();
 };
 
+// How long a test waits for the stand-in's thread to deliver what is due: a
+// safety net for a stuck thread, never a measure of speed.
+constexpr double kPatience = 60;
+
+// Every test runs the stand-in on the hand-moved clock, so a delay runs out
+// only when the test says so, however busy the machine is.
 class AdMediationTest : public ::testing::Test {
 protected:
-    void SetUp() override { AdMediation::ResetForTests(); }
+    void SetUp() override {
+        AdMediation::ResetForTests();
+        AdMediation::UseManualTimeForTests();
+    }
     void TearDown() override { AdMediation::ResetForTests(); }
 
-    // Initialises both types with the recorder listening everywhere and waits for every answer.
-    void Start(AdMediationMode mode, double delay = 0.0, bool autoCacheVideo = true) {
+    // Initialises both types with the recorder listening everywhere and lets
+    // the first answers (after `delay`) arrive.
+    void Start(AdMediationMode mode, double delay = 1.0, bool autoCacheVideo = true) {
         AdMediation::SetBehaviour(AdMediationBehaviour{mode, delay});
         AdMediation::SetRewardedVideoCallbacks(&recorder);
         AdMediation::SetBannerCallbacks(&recorder);
         AdMediation::SetAutoCache(kVideo, autoCacheVideo);
         AdMediation::Initialize("app-key", kVideo | kBanner, &recorder);
-        ASSERT_TRUE(AdMediation::WaitForIdle(5));
+        Pass(delay);
+    }
+
+    // Moves the stand-in's clock and waits until what fell due has arrived.
+    static void Pass(double seconds) {
+        ASSERT_TRUE(AdMediation::WaitForIdle(kPatience));
+        AdMediation::AdvanceTimeForTests(seconds);
+        ASSERT_TRUE(AdMediation::WaitForIdle(kPatience));
+    }
+
+    static void Reset() {
+        AdMediation::ResetForTests();
+        AdMediation::UseManualTimeForTests();
     }
 
     Recorder recorder;
@@ -100,12 +122,12 @@ TEST_F(AdMediationTest, InitialisationAnswersOffTheCallingThreadWithItsErrors) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key + " " + std::to_string(static_cast<int>(c.mode)));
-        AdMediation::ResetForTests();
+        Reset();
         Recorder r;
         AdMediation::SetBehaviour(AdMediationBehaviour{c.mode, 0});
         AdMediation::SetAutoCache(kVideo, false);
         AdMediation::Initialize(c.key, kVideo | kBanner, &r);
-        ASSERT_TRUE(AdMediation::WaitForIdle(5));
+        ASSERT_TRUE(AdMediation::WaitForIdle(kPatience));
         EXPECT_EQ(r.Calls(), std::vector<std::string>{"init"});
         EXPECT_EQ(r.Errors(), c.errors);
         EXPECT_FALSE(r.AnyOnTestThread());
@@ -119,7 +141,7 @@ TEST_F(AdMediationTest, NothingLoadsBeforeInitialisation) {
     AdMediation::SetBannerCallbacks(&recorder);
     AdMediation::Cache(kVideo);
     EXPECT_FALSE(AdMediation::Show(kBanner));
-    ASSERT_TRUE(AdMediation::WaitForIdle(5));
+    ASSERT_TRUE(AdMediation::WaitForIdle(kPatience));
     EXPECT_TRUE(recorder.Calls().empty());
     EXPECT_FALSE(AdMediation::IsInitialized(kVideo));
     EXPECT_FALSE(AdMediation::IsLoaded(kVideo));
@@ -138,12 +160,12 @@ TEST_F(AdMediationTest, EachBehaviourAnswersAVideoRequestItsOwnWay) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mode));
-        AdMediation::ResetForTests();
+        Reset();
         Recorder r;
-        AdMediation::SetBehaviour(AdMediationBehaviour{c.mode, 0.01});
+        AdMediation::SetBehaviour(AdMediationBehaviour{c.mode, 1.0});
         AdMediation::SetRewardedVideoCallbacks(&r);
         AdMediation::Initialize("key", kVideo, &r);  // auto-cache asks for the first video
-        ASSERT_TRUE(AdMediation::WaitForIdle(5));
+        Pass(1.0);
         EXPECT_EQ(r.Calls(), c.calls);
         EXPECT_EQ(AdMediation::IsLoaded(kVideo), c.loaded);
         EXPECT_EQ(AdMediation::CanShow(kVideo), c.loaded);
@@ -155,10 +177,21 @@ TEST_F(AdMediationTest, AVideoIsNotReadyBeforeItsDelay) {
     AdMediation::SetBehaviour(AdMediationBehaviour{AdMediationMode::ReadyAfterDelay, 0.5});
     AdMediation::SetRewardedVideoCallbacks(&recorder);
     AdMediation::Initialize("key", kVideo, &recorder);
-    ASSERT_FALSE(AdMediation::WaitForIdle(0.05));  // the load is still under way
+    Pass(0.4);
+    EXPECT_EQ(recorder.Calls(), std::vector<std::string>{"init"});
     EXPECT_FALSE(AdMediation::IsLoaded(kVideo));
-    ASSERT_TRUE(AdMediation::WaitForIdle(5));
+    Pass(0.1);
     EXPECT_TRUE(AdMediation::IsLoaded(kVideo));
+}
+
+TEST_F(AdMediationTest, OnTheRealClockAnswersArriveByThemselves) {
+    AdMediation::ResetForTests();  // back on the real clock
+    AdMediation::SetBehaviour(AdMediationBehaviour{AdMediationMode::ReadyAfterDelay, 0.01});
+    AdMediation::SetRewardedVideoCallbacks(&recorder);
+    AdMediation::Initialize("key", kVideo, &recorder);
+    ASSERT_TRUE(AdMediation::WaitForIdle(kPatience));
+    EXPECT_EQ(recorder.Calls(), (std::vector<std::string>{"init", "video loaded"}));
+    EXPECT_FALSE(recorder.AnyOnTestThread());
 }
 
 TEST_F(AdMediationTest, ShowingAVideoPlaysItOnceAndAutoCacheFetchesTheNext) {
@@ -167,22 +200,31 @@ TEST_F(AdMediationTest, ShowingAVideoPlaysItOnceAndAutoCacheFetchesTheNext) {
     EXPECT_TRUE(AdMediation::Show(kVideo));
     EXPECT_FALSE(AdMediation::CanShow(kVideo));
     EXPECT_FALSE(AdMediation::Show(kVideo));  // the one video is playing
-    ASSERT_TRUE(AdMediation::WaitForIdle(5));
-    EXPECT_EQ(recorder.Calls(), (std::vector<std::string>{"init", "video loaded", "video shown", "video finished",
-                                                          "video closed", "video loaded"}));
+    ASSERT_TRUE(AdMediation::WaitForIdle(kPatience));
+    EXPECT_EQ(recorder.Calls(), (std::vector<std::string>{"init", "video loaded", "video shown"}));
+    EXPECT_FALSE(AdMediation::CanShow(kVideo));  // still playing: it lasts as long as a load
+    Pass(1.0);
+    EXPECT_EQ(recorder.Calls(), (std::vector<std::string>{"init", "video loaded", "video shown",
+                                                          "video finished", "video closed"}));
+    EXPECT_FALSE(AdMediation::IsLoaded(kVideo));  // the next one is on its way
+    Pass(1.0);
+    EXPECT_EQ(recorder.Calls().back(), "video loaded");
     EXPECT_TRUE(AdMediation::IsLoaded(kVideo));
+    EXPECT_TRUE(AdMediation::CanShow(kVideo));
 }
 
 TEST_F(AdMediationTest, WithoutAutoCacheOnlyAnExplicitCacheLoadsAVideo) {
-    Start(AdMediationMode::ReadyAfterDelay, 0, /*autoCacheVideo=*/false);
+    Start(AdMediationMode::ReadyAfterDelay, 1.0, /*autoCacheVideo=*/false);
     EXPECT_EQ(recorder.Calls(), std::vector<std::string>{"init"});
     EXPECT_FALSE(AdMediation::Show(kVideo));
     AdMediation::Cache(kVideo);
     AdMediation::Cache(kVideo);  // one request at a time
-    ASSERT_TRUE(AdMediation::WaitForIdle(5));
+    Pass(1.0);
     EXPECT_EQ(recorder.Calls(), (std::vector<std::string>{"init", "video loaded"}));
     EXPECT_TRUE(AdMediation::Show(kVideo));
-    ASSERT_TRUE(AdMediation::WaitForIdle(5));
+    Pass(1.0);
+    Pass(1.0);
+    EXPECT_EQ(recorder.Calls().back(), "video closed");
     EXPECT_FALSE(AdMediation::IsLoaded(kVideo));  // nothing cached after the close
 }
 
@@ -199,14 +241,14 @@ TEST_F(AdMediationTest, EachBehaviourAnswersABannerShowItsOwnWay) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mode));
-        AdMediation::ResetForTests();
+        Reset();
         Recorder r;
-        AdMediation::SetBehaviour(AdMediationBehaviour{c.mode, 0.01});
+        AdMediation::SetBehaviour(AdMediationBehaviour{c.mode, 1.0});
         AdMediation::SetBannerCallbacks(&r);
         AdMediation::Initialize("key", kBanner, &r);
-        ASSERT_TRUE(AdMediation::WaitForIdle(5));
+        ASSERT_TRUE(AdMediation::WaitForIdle(kPatience));
         EXPECT_TRUE(AdMediation::Show(kBanner));
-        ASSERT_TRUE(AdMediation::WaitForIdle(5));
+        Pass(1.0);
         EXPECT_EQ(r.Calls(), c.calls);
         EXPECT_EQ(AdMediation::IsBannerVisible(), c.visible);
         EXPECT_EQ(AdMediation::IsLoaded(kBanner), c.visible);
@@ -214,47 +256,50 @@ TEST_F(AdMediationTest, EachBehaviourAnswersABannerShowItsOwnWay) {
 }
 
 TEST_F(AdMediationTest, AHiddenBannerShowsAgainWithoutReloadingAndADestroyedOneReloads) {
-    Start(AdMediationMode::ReadyAfterDelay, 0, false);
+    Start(AdMediationMode::ReadyAfterDelay, 1.0, false);
     AdMediation::Show(kBanner);
-    ASSERT_TRUE(AdMediation::WaitForIdle(5));
+    Pass(1.0);
     AdMediation::Hide(kBanner);
     EXPECT_FALSE(AdMediation::IsBannerVisible());
     AdMediation::Show(kBanner);
-    ASSERT_TRUE(AdMediation::WaitForIdle(5));
+    ASSERT_TRUE(AdMediation::WaitForIdle(kPatience));  // shown again without waiting for a load
     EXPECT_EQ(recorder.Calls(),
               (std::vector<std::string>{"init", "banner loaded 50", "banner shown", "banner shown"}));
     AdMediation::Destroy(kBanner);
     EXPECT_FALSE(AdMediation::IsLoaded(kBanner));
     AdMediation::Show(kBanner);
-    ASSERT_TRUE(AdMediation::WaitForIdle(5));
+    ASSERT_TRUE(AdMediation::WaitForIdle(kPatience));
+    EXPECT_FALSE(AdMediation::IsBannerVisible());  // a new banner is loading
+    Pass(1.0);
     EXPECT_EQ(recorder.Calls().size(), 6u);
     EXPECT_TRUE(AdMediation::IsBannerVisible());
 }
 
 TEST_F(AdMediationTest, ABannerDestroyedWhileLoadingNeverAnswers) {
-    Start(AdMediationMode::ReadyAfterDelay, 0.05, false);
+    Start(AdMediationMode::ReadyAfterDelay, 1.0, false);
     AdMediation::Show(kBanner);
+    Pass(0.5);
     AdMediation::Destroy(kBanner);
-    ASSERT_TRUE(AdMediation::WaitForIdle(5));
+    Pass(1.0);
     EXPECT_EQ(recorder.Calls(), std::vector<std::string>{"init"});
 }
 
 TEST_F(AdMediationTest, AClearedListenerHearsNothingMore) {
-    Start(AdMediationMode::ReadyAfterDelay, 0, false);
+    Start(AdMediationMode::ReadyAfterDelay, 1.0, false);
     AdMediation::SetRewardedVideoCallbacks(nullptr);
     AdMediation::Cache(kVideo);
-    ASSERT_TRUE(AdMediation::WaitForIdle(5));
+    Pass(1.0);
     EXPECT_EQ(recorder.Calls(), std::vector<std::string>{"init"});
     EXPECT_TRUE(AdMediation::IsLoaded(kVideo));  // the SDK still loaded it
 }
 
 TEST_F(AdMediationTest, RemovingAListenerClearsOnlyItsOwnSlot) {
     Recorder other;
-    Start(AdMediationMode::ReadyAfterDelay, 0, false);
+    Start(AdMediationMode::ReadyAfterDelay, 1.0, false);
     AdMediation::RemoveRewardedVideoCallbacks(&other);  // not the listener: kept
     AdMediation::RemoveBannerCallbacks(&recorder);
     AdMediation::Cache(kVideo | kBanner);
-    ASSERT_TRUE(AdMediation::WaitForIdle(5));
+    Pass(1.0);
     EXPECT_EQ(recorder.Calls(), (std::vector<std::string>{"init", "video loaded"}));
 }
 

@@ -24,11 +24,16 @@ using Pelm::Ads::Networks::Mediation::RewardMediationAds;
 
 constexpr int kVideo = AdMediation::REWARDED_VIDEO;
 
+// How long a test waits for the stand-in's thread: a safety net, not a measure of speed.
+constexpr double kPatience = 60;
+
+// The stand-in runs on its hand-moved clock: its delays run out only when a test moves it.
 class MediationNetworkTest : public IsleTest::AdsTest {
 protected:
     void SetUp() override {
         AdsTest::SetUp();
         AdMediation::ResetForTests();
+        AdMediation::UseManualTimeForTests();
         Engine::MainThread::ResetForTests();
     }
     void TearDown() override {
@@ -61,7 +66,7 @@ protected:
     // Lets the SDK answer and the main thread take the answers in.
     static void Settle() {
         for (int i = 0; i < 3; ++i) {
-            ASSERT_TRUE(AdMediation::WaitForIdle(5));
+            ASSERT_TRUE(AdMediation::WaitForIdle(kPatience));
             Frames(1);
         }
     }
@@ -101,7 +106,7 @@ TEST_F(MediationNetworkTest, AWatchedVideoPaysOutOnTheMainThreadAndTheNextIsCach
         onMainThread = Engine::MainThread::IsMainThread();
     });
     EXPECT_FALSE(overlay->activeSelf());
-    ASSERT_TRUE(AdMediation::WaitForIdle(5));
+    ASSERT_TRUE(AdMediation::WaitForIdle(kPatience));
     EXPECT_EQ(rewards, 0);  // the SDK's answers wait for the main thread
     Settle();
     EXPECT_EQ(rewards, 1);
@@ -170,8 +175,10 @@ TEST_F(MediationNetworkTest, AnAdapterGoneWhileAVideoPlaysHearsNothingMore) {
     int rewards = 0;
     rewardAds->TryLoadingRewardAds([&] { ++rewards; });
     bannerAds->Show();
+    Settle();
     Engine::Object::Destroy(network->gameObject());
     Frames(1);  // gone before the video ends
+    AdMediation::AdvanceTimeForTests(0.5);
     Settle();
     EXPECT_EQ(rewards, 0);
     EXPECT_FALSE(AdMediation::IsLoaded(AdMediation::BANNER_BOTTOM));  // the banner went with it
