@@ -32,20 +32,33 @@ void SaveLoad::LoadData() {
         buildFailed_.Disconnect();
         loaded_.Disconnect();
     });
+    LogStart(candidates_[current_]);
     _gameInfo->Init(candidates_[current_].Record);
+}
+
+void SaveLoad::LogStart(const LocalFileStorage::Candidate& start) {
+    // One line per run says which copy the game goes on from.
+    if (start.FileName.empty())
+        Engine::Debug::Log("SaveLoad: starting a new game");
+    else
+        Engine::Debug::Log("SaveLoad: continuing from " + start.FileName + ", " +
+                           std::to_string(start.Record.SystemData.TotalPlayTime) + " s played");
 }
 
 void SaveLoad::OnBuildFailed() {
     if (current_ >= candidates_.size() || !_gameInfo) return;
     const LocalFileStorage::Candidate& failed = candidates_[current_];
-    if (failed.Text) _localFileStorage.Store().KeepBrokenCopy(failed.FileName, *failed.Text, "its record cannot be built");
+    if (failed.Text)
+        _localFileStorage.Store().KeepBrokenCopy(failed.FileName, *failed.Text, "its record cannot be built");
     if (++current_ >= candidates_.size()) {
         Engine::Debug::LogError("SaveLoad: not even a new game can be built; the model stays unloaded");
         return;
     }
     const LocalFileStorage::Candidate& next = candidates_[current_];
-    Engine::Debug::LogWarning("SaveLoad: continuing from " +
-                              (next.FileName.empty() ? std::string("a new game") : next.FileName));
+    Engine::Debug::LogWarning("SaveLoad: " + std::string(next.FileName.empty()
+                                                             ? "no copy left to continue from"
+                                                             : "trying the other copy"));
+    LogStart(next);
     _gameInfo->Init(next.Record);
 }
 

@@ -38,6 +38,7 @@ protected:
 
 private:
     void OnBuildFailed();
+    static void LogStart(const LocalFileStorage::Candidate& start);
 
     Engine::Ref<GameInfo> _gameInfo;
     LocalFileStorage _localFileStorage;
