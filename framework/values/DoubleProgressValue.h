@@ -18,6 +18,8 @@ public:
     Pelm::Event<double, double>& Changed() { return changed_; }
     Pelm::Common::Values::IValue<double>& Current() { return current_; }
     Pelm::Common::Values::IValue<double>& Target() { return target_; }
+    const Pelm::Common::Values::IValue<double>& Current() const { return current_; }
+    const Pelm::Common::Values::IValue<double>& Target() const { return target_; }
 
     void Add(double value);
     // No clamp and no Completed here; isReset starts the progress from 0.

@@ -23,6 +23,7 @@ public:
     Pelm::Event<double, double>& Changed() { return changed_; }
     IIncrement<double>& Target() { return target_; }
     PelmLibrary::ISettable<double>& Current() { return current_; }
+    const PelmLibrary::ISettable<double>& Current() const { return current_; }
 
     // Below the maximum a negative count throws like DoubleCurrency::Add.
     void Add(double count);
