@@ -1,5 +1,7 @@
 #include "config/researches/ResearchConfig.h"
 
+#include <string>
+
 #include "config/common/UpgradeLadderCheck.h"
 
 namespace Game::Core::Researches::Data {
@@ -10,10 +12,18 @@ void ResearchConfig::Check(
     Config::CheckUpgradeLadder(path, "ResearchConfig", config.Upgrades, products);
 }
 
+void ResearchConfig::CheckKnowledge(std::string_view path, const ResearchConfig& config) {
+    // With no experience per level, one unit produced would climb knowledge levels without end.
+    if (config.PrestigeProgressIncrease < 1)
+        Config::ThrowBrokenAsset(path, "ResearchConfig.PrestigeProgressIncrease",
+                                 "must be 1 or more, got " + std::to_string(config.PrestigeProgressIncrease));
+}
+
 std::shared_ptr<const ResearchConfig> ResearchConfig::Load(
     const std::vector<std::shared_ptr<const Products::Data::ProductConfig>>& products) {
     auto config = Config::LoadRequired<ResearchConfig>(Path);
     Check(Path, *config, products);
+    CheckKnowledge(Path, *config);
     return config;
 }
 

@@ -38,12 +38,14 @@ struct ResearchConfig {
     double PrestigeBonusIncrease = 0;  // sell-price bonus per knowledge level
     std::vector<ResearchUpgradeConfigData> Upgrades;
 
-    // The asset at Path, checked against the catalogue.
+    // The asset at Path, checked against the catalogue and for its knowledge figures.
     static std::shared_ptr<const ResearchConfig> Load(
         const std::vector<std::shared_ptr<const Products::Data::ProductConfig>>& products);
     // The upgrade ladder's checks (see UpgradeLadderCheck).
     static void Check(std::string_view path, const ResearchConfig& config,
                       const std::vector<std::shared_ptr<const Products::Data::ProductConfig>>& products);
+    // Every knowledge level needs at least 1 experience.
+    static void CheckKnowledge(std::string_view path, const ResearchConfig& config);
 };
 ISLE_RECORD(ResearchConfig, Price, CoefPrice, BaseSpeed, IncreaseSpeed, PrestigeProgressIncrease,
             PrestigeBonusIncrease, Upgrades);
