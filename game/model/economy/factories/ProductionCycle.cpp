@@ -1,5 +1,7 @@
 #include "game/model/economy/factories/ProductionCycle.h"
 
+#include <cmath>
+
 #include "engine/core/Numbers.h"
 #include "game/model/economy/products/Product.h"
 #include "game/model/economy/warehouses/WarehouseProduct.h"
@@ -25,6 +27,8 @@ ProductionCycle::ProductionCycle(const Data::ProductionCycleStateData& data,
 
 void ProductionCycle::SetActive(bool active) {
     isActive_ = active;
+    // Switched off before it resumed, the saved batch is lost like a running one.
+    if (!active) pendingResume_ = {};
     if (active && !timer_.IsActive()) {
         Start();
     } else if (!active && timer_.IsActive()) {
@@ -48,7 +52,11 @@ void ProductionCycle::Start() {
         const Data::ProductionCycleStateData resume = pendingResume_;
         pendingResume_ = {};
         _reserved = resume.Reserved;
-        timer_.Start(resume.Timer);
+        // A damaged record must not hold the factory for longer than a fresh batch
+        // (or for ever, with a left time that is no number).
+        const double time = productionTime_.Value();
+        const double left = resume.Timer.LeftTime;
+        timer_.Start(time, std::isfinite(left) && left > 0 && left < time ? left : time);
         return;
     }
     const int power = power_.Current().Value();

@@ -1,6 +1,8 @@
 // Batches: their size, what they take and deliver, and how the cycle waits.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "framework/EventRecorder.h"
 #include "framework/boosters/Booster.h"
 #include "game/model/economy/EconomyFixture.h"
@@ -176,6 +178,49 @@ TEST_F(ProductionCycleTest, ABatchRunningWhenTheGameClosesResumesAfterTheReload)
     auto& fresh = Build(Chain(), old);
     EXPECT_EQ(fresh.Stock(1).InStock().Value(), 88);
     EXPECT_NEAR(fresh.Factory(3).Production().ProductionCycle().Timer().LeftTime(), 10, 1e-6);
+}
+
+TEST_F(ProductionCycleTest, ASavedBatchResumesWithinOneProductionTimeWhateverItsRecordSays) {
+    struct Case {
+        const char* name;
+        double left;
+        std::int64_t reserved;
+        bool resumes;  // else a fresh batch takes its ingredients
+        double ends;   // seconds until the batch delivers
+    };
+    const Case cases[] = {
+        {"sound", 4, 20, true, 4},
+        {"left beyond the production time", 1e9, 20, true, 10},
+        {"left no number", std::nan(""), 20, true, 10},
+        {"left negative", -3, 20, true, 10},
+        {"left zero", 0, 20, true, 10},
+        {"nothing reserved", 4, 0, false, 10},
+    };
+    for (const auto& c : cases) {
+        EconomyData data = Stocks(100, 100);
+        data.Factories = {Working(3, 2)};
+        data.Factories[0].Production.ProductionCycle.Timer = {true, 10, c.left};
+        data.Factories[0].Production.ProductionCycle.Reserved = c.reserved;
+        Build(Chain(), data);
+        EXPECT_EQ(economy->Stock(1).InStock().Value(), c.resumes ? 100 : 96) << c.name;
+        ValueRecorder<std::int64_t> produced(Cycle().Produced());
+        Tick(c.ends - 0.01);
+        EXPECT_TRUE(produced.values.empty()) << c.name;
+        Tick(0.02);
+        EXPECT_EQ(produced.values, std::vector<std::int64_t>{20}) << c.name;
+    }
+}
+
+TEST_F(ProductionCycleTest, ASavedBatchSwitchedOffBeforeItResumesIsLost) {
+    EconomyData data = Stocks(100, 100);
+    data.Factories = {Working(3, 2)};
+    data.Factories[0].Production.IsWorking = false;
+    data.Factories[0].Production.ProductionCycle.Timer = {true, 10, 4};
+    data.Factories[0].Production.ProductionCycle.Reserved = 20;
+    Build(Chain(), data);
+    economy->Factory(3).Production().Activate();
+    EXPECT_EQ(economy->Stock(1).InStock().Value(), 96);  // a fresh batch
+    EXPECT_NEAR(Cycle().Timer().LeftTime(), 10, 1e-6);
 }
 
 }  // namespace

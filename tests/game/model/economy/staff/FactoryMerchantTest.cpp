@@ -119,4 +119,32 @@ TEST_F(FactoryMerchantTest, SettingAnotherMerchantDropsTheSaleInProgress) {
     EXPECT_EQ(factory.Merchants().GetData().ActiveMerchant.Id, 2);
 }
 
+TEST_F(FactoryMerchantTest, ASavedActiveMerchantIsActiveOnlyWhenBought) {
+    struct Case {
+        bool purchased;
+        int activeId;
+        int active;
+    };
+    for (const Case c : {Case{true, 1, 1}, Case{false, 1, 0}, Case{true, 4, 0}, Case{true, 0, 0}}) {
+        EconomyData data;
+        data.Warehouse.Products = {{1, 100, 0}};
+        data.Factories = {Game::Data::FactoryData{}};
+        data.Factories[0].Id = 1;
+        data.Factories[0].Merchants.ActiveMerchant.Id = c.activeId;
+        data.Factories[0].Merchants.MerchantOffers = {{1, c.purchased, {0, 1, 10, {}}}};
+        auto& factory = Build({Product({.id = 1, .sell = 5})}, data).Factory(1);
+        Merchant().SetIsActive(true);
+        Merchant().TryStartTimer();
+        EXPECT_EQ(Merchant().GetActiveManagerId(), c.active) << c.purchased << c.activeId;
+        EXPECT_EQ(Merchant().ExecutionTimer().IsActive(), c.active != 0);
+        EXPECT_DOUBLE_EQ(factory.WarehouseProduct().Consumption().TotalExpenses().Value(),
+                         c.active ? 40.0 : 0.0);  // 10 per sale is 40 a minute
+        Tick(15);
+        EXPECT_DOUBLE_EQ(economy->gold.Value(), c.active ? 50.0 : 0.0);
+        EXPECT_EQ(factory.GetData().Merchants.ActiveMerchant.Id, c.active);
+        // The offer's own state is kept as saved.
+        EXPECT_EQ(factory.GetData().Merchants.MerchantOffers[0].IsPurchased, c.purchased);
+    }
+}
+
 }  // namespace
