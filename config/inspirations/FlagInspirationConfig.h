@@ -27,7 +27,7 @@ struct FlagInspirationConfig {
 
     // Every inspiration under Path, checked (see Check) and sorted by Id.
     static std::vector<std::shared_ptr<const FlagInspirationConfig>> LoadAll();
-    // Each Id once (reward lines name inspirations by Id).
+    // Each Id once (reward lines name inspirations by Id); BonusType one of the kinds.
     static void Check(const std::vector<Config::NamedAsset<FlagInspirationConfig>>& assets);
 };
 ISLE_RECORD(FlagInspirationConfig, Id, Name, Description, Icon, BonusType, Value, Duration, Price);

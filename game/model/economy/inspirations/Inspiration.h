@@ -8,6 +8,7 @@
 #include "game/model/economy/inspirations/ActiveInspiration.h"
 #include "game/model/economy/inspirations/FlagInspiration.h"
 #include "game/model/saving/FlagInspirationData.h"
+#include "game/model/saving/InspirationData.h"
 #include "game/model/state/ItemCollection.h"
 
 namespace Game {
@@ -16,6 +17,8 @@ class Inspiration : public ItemCollection<FlagInspiration> {
 public:
     // One inspiration per configuration under its path, each with the first saved record of its Id.
     explicit Inspiration(const std::vector<Data::FlagInspirationData>& flags);
+    // The save root's slice.
+    explicit Inspiration(const Data::InspirationData& data) : Inspiration(data.Flags) {}
 
     Game::ActiveInspiration& ActiveInspiration() { return *activeInspiration_; }
 
