@@ -1,0 +1,60 @@
+#include "game/purchasing/Purchases.h"
+
+namespace Game::Purchasing {
+
+Purchases::Purchases(const Game::Data::PurchasesData& data)
+    : purchaseCounter_(data.PurchaseCounterValue),
+      freeCalendar_(data.FreeCalendar),
+      freeDailyChest_(data.FreeDailyChest),
+      dailyOffer_(data.DailyOffer),
+      tempOfferGroup_(data.TempOfferGroup),
+      artifactSets_(data.ArtifactSets),
+      royalCourtOffers_(data.RoyalCourtOffers) {
+    // What can fail comes before the registrations, so a failed build leaves no slot filled.
+    specialOfferGroup_ = std::make_unique<Purchasing::SpecialOfferGroup>(data.SpecialOfferGroup,
+                                                                         Data::PromoOfferConfig::LoadAll());
+    freeBonuses_ = std::make_unique<Purchasing::FreeBonuses>(data.FreeBonuses);
+    SetInstance(this);
+    disabledAds_ = std::make_unique<Pelm::Ads::Disabling::DisabledAds>(data.DisabledAds);
+
+    // Full-screen ads only for a player who has never completed a purchase.
+    const bool neverPurchased = purchaseCounter_.Value() == 0;
+    disabledAds_->FullScreenAdState().SetIsActive(neverPurchased);
+    if (neverPurchased) {
+        counterConnection_ = purchaseCounter_.ValueChanged().Subscribe([this](int) {
+            counterConnection_.Disconnect();
+            disabledAds_->FullScreenAdState().SetIsActive(false);
+        });
+    }
+
+    disabledAdsConnection_ = disabledAds_->Purchased().Subscribe([this] { OnPurchased(); });
+    specialOffersConnection_ = specialOfferGroup_->Purchased().Subscribe([this] { OnPurchased(); });
+}
+
+Purchases::~Purchases() {
+    if (Pelm::Common::Singleton<Pelm::Ads::Disabling::DisabledAds>::Instance() == disabledAds_.get())
+        Pelm::Common::Singleton<Pelm::Ads::Disabling::DisabledAds>::ResetForTests();
+    if (Instance() == this) ResetForTests();
+}
+
+void Purchases::OnPurchased() {
+    purchaseCounter_.Add(1);
+    purchased_.Raise();
+}
+
+Game::Data::PurchasesData Purchases::GetData() const {
+    Game::Data::PurchasesData data;
+    data.PurchaseCounterValue = purchaseCounter_.Value();
+    data.FreeCalendar = freeCalendar_;
+    data.FreeDailyChest = freeDailyChest_;
+    data.FreeBonuses = freeBonuses_->GetData();
+    data.DisabledAds = disabledAds_->GetStateData();
+    data.SpecialOfferGroup = specialOfferGroup_->GetData();
+    data.DailyOffer = dailyOffer_;
+    data.TempOfferGroup = tempOfferGroup_;
+    data.ArtifactSets = artifactSets_;
+    data.RoyalCourtOffers = royalCourtOffers_;
+    return data;
+}
+
+}  // namespace Game::Purchasing

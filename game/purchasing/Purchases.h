@@ -1,0 +1,65 @@
+// The root of the store model, built once from the store's save slice and kept
+// for the whole run (a prestige does not rebuild it). It counts completed
+// purchases, turns full-screen ads off after the first one and raises
+// Purchased once per completed purchase.
+//
+// Held here: the purchase counter, the ad removal, the special offers and the
+// double-income bonus. The free calendar, the daily chest, the daily and
+// temporary offers, the artifact sets and the royal-court offers are kept as
+// saved until the store's own screens bring them to life.
+#pragma once
+
+#include <memory>
+
+#include "framework/common/Event.h"
+#include "framework/common/Singleton.h"
+#include "framework/services/ads/DisabledAds.h"
+#include "framework/values/library/IntValue.h"
+#include "game/model/saving/PurchasesData.h"
+#include "game/purchasing/FreeBonuses.h"
+#include "game/purchasing/SpecialOfferGroup.h"
+
+namespace Game::Purchasing {
+
+class Purchases : public Pelm::Common::Singleton<Purchases> {
+public:
+    // Registers as the singleton and builds the ad removal (which registers its
+    // own). Loads the store packs; a broken pack asset throws.
+    explicit Purchases(const Game::Data::PurchasesData& data);
+    // Leaves the singleton slots it filled empty, so nothing dangles.
+    ~Purchases();
+    Purchases(const Purchases&) = delete;
+    Purchases& operator=(const Purchases&) = delete;
+
+    // Raised after every completed purchase.
+    Pelm::Event<>& Purchased() { return purchased_; }
+    PelmLibrary::IntValue& PurchaseCounter() { return purchaseCounter_; }
+    Pelm::Ads::Disabling::DisabledAds& DisabledAds() { return *disabledAds_; }
+    Purchasing::SpecialOfferGroup& SpecialOfferGroup() { return *specialOfferGroup_; }
+    Purchasing::FreeBonuses& FreeBonuses() { return *freeBonuses_; }
+
+    // No side effects.
+    Game::Data::PurchasesData GetData() const;
+
+private:
+    void OnPurchased();
+
+    Pelm::EventSource<> purchased_;
+    PelmLibrary::IntValue purchaseCounter_;
+    Game::Data::FreeCalendarSavedData freeCalendar_;
+    Game::Data::FreeDailyChestData freeDailyChest_;
+    std::unique_ptr<Purchasing::FreeBonuses> freeBonuses_;
+    std::unique_ptr<Pelm::Ads::Disabling::DisabledAds> disabledAds_;
+    std::unique_ptr<Purchasing::SpecialOfferGroup> specialOfferGroup_;
+    Game::Data::DailyOfferStateData dailyOffer_;
+    Game::Data::TempOfferGroupData tempOfferGroup_;
+    Game::Data::ArtifactSetStateCollectionData artifactSets_;
+    Game::Data::RoyalCourtOfferCollectionData royalCourtOffers_;
+
+    // Released before the members they watch.
+    Pelm::ScopedConnection counterConnection_;
+    Pelm::ScopedConnection disabledAdsConnection_;
+    Pelm::ScopedConnection specialOffersConnection_;
+};
+
+}  // namespace Game::Purchasing

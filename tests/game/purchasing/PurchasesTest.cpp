@@ -1,0 +1,140 @@
+#include "game/purchasing/Purchases.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/data/Record.h"
+#include "engine/time/Clock.h"
+#include "framework/common/Singleton.h"
+#include "framework/time/TimeFixture.h"
+
+namespace {
+
+using Game::Data::PurchasesData;
+using Game::Purchasing::Purchases;
+using DisabledAdsSlot = Pelm::Common::Singleton<Pelm::Ads::Disabling::DisabledAds>;
+using PurchasesSlot = Pelm::Common::Singleton<Purchases>;
+
+class PurchasesTest : public IsleTest::TimeTest {
+protected:
+    void SetUp() override {
+        TimeTest::SetUp();
+        PurchasesSlot::ResetForTests();
+        DisabledAdsSlot::ResetForTests();
+    }
+    void TearDown() override {
+        purchases.reset();
+        PurchasesSlot::ResetForTests();
+        DisabledAdsSlot::ResetForTests();
+        TimeTest::TearDown();
+    }
+
+    Purchases& Build(const PurchasesData& data = {}) {
+        purchases.reset();
+        purchases = std::make_unique<Purchases>(data);
+        return *purchases;
+    }
+
+    static std::int64_t FileTimeIn(double seconds) {
+        return Engine::Clock::Now().AddSeconds(seconds).ToFileTime();
+    }
+
+    // A store slice with something in every field; the special offers are the
+    // shipped Special packs (101 to 103) in ascending Id.
+    static PurchasesData Filled() {
+        PurchasesData data;
+        data.PurchaseCounterValue = 4;
+        data.FreeCalendar = {12, 3, {true, FileTimeIn(-60), FileTimeIn(3600)}};
+        data.FreeDailyChest = {FileTimeIn(-86400), 7};
+        data.FreeBonuses.TimerData = {true, FileTimeIn(-100), FileTimeIn(500)};
+        data.DisabledAds = {true, 5};
+        data.SpecialOfferGroup.Offers = {
+            {101, 3, FileTimeIn(86400)}, {102, 1, 0}, {103, 2, FileTimeIn(-86400)}};
+        data.SpecialOfferGroup.SelectedOffers = {{103}, {101}};
+        data.DailyOffer = {4, true, FileTimeIn(-3600)};
+        data.TempOfferGroup = {8, {6, FileTimeIn(-7200), true, FileTimeIn(-60)}};
+        data.ArtifactSets.Content = {{1, true}, {2, false}};
+        data.RoyalCourtOffers.Content = {{1, false}, {2, true}};
+        return data;
+    }
+
+    std::unique_ptr<Purchases> purchases;
+};
+
+TEST_F(PurchasesTest, AFilledSliceComesBackUnchanged) {
+    const PurchasesData data = Filled();
+    Build(data);
+    EXPECT_EQ(Engine::ToJsonText(purchases->GetData()), Engine::ToJsonText(data));
+    // Twice: reading changes nothing.
+    EXPECT_EQ(Engine::ToJsonText(purchases->GetData()), Engine::ToJsonText(data));
+}
+
+TEST_F(PurchasesTest, ANewGameHasEverySpecialPackAtLevelOneAndFullScreenAdsOn) {
+    Build();
+    EXPECT_EQ(PurchasesSlot::Instance(), purchases.get());
+    EXPECT_EQ(DisabledAdsSlot::Instance(), &purchases->DisabledAds());
+    EXPECT_TRUE(purchases->DisabledAds().FullScreenAdState().IsActive());
+    EXPECT_FALSE(purchases->DisabledAds().IsPurchased());
+    EXPECT_FALSE(purchases->FreeBonuses().Timer().IsActive());
+
+    const PurchasesData data = purchases->GetData();
+    EXPECT_EQ(data.PurchaseCounterValue, 0);
+    ASSERT_EQ(data.SpecialOfferGroup.Offers.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(data.SpecialOfferGroup.Offers[i].Id, 101 + static_cast<int>(i));
+        EXPECT_EQ(data.SpecialOfferGroup.Offers[i].Level, 1);
+    }
+}
+
+TEST_F(PurchasesTest, FullScreenAdsAreOffFromTheStartAfterAnyEarlierPurchase) {
+    PurchasesData data;
+    data.PurchaseCounterValue = 1;
+    Build(data);
+    EXPECT_FALSE(purchases->DisabledAds().FullScreenAdState().IsActive());
+}
+
+TEST_F(PurchasesTest, EveryAdRemovalPurchaseCountsAndTheFirstTurnsFullScreenAdsOff) {
+    Build();
+    int raised = 0;
+    int adStateChanges = 0;
+    Pelm::ScopedConnection purchased = purchases->Purchased().Subscribe([&] { ++raised; });
+    Pelm::ScopedConnection adState = purchases->DisabledAds().FullScreenAdState().ActiveChanged().Subscribe(
+        [&](bool) { ++adStateChanges; });
+
+    purchases->DisabledAds().Purchase();
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(purchases->PurchaseCounter().Value(), 1);
+    EXPECT_FALSE(purchases->DisabledAds().FullScreenAdState().IsActive());
+
+    purchases->DisabledAds().Purchase();
+    EXPECT_EQ(raised, 2);
+    EXPECT_EQ(purchases->PurchaseCounter().Value(), 2);
+    EXPECT_EQ(adStateChanges, 1);
+
+    const PurchasesData data = purchases->GetData();
+    EXPECT_EQ(data.PurchaseCounterValue, 2);
+    EXPECT_TRUE(data.DisabledAds.IsPurchased);
+}
+
+TEST_F(PurchasesTest, ThrownAwayStoreLeavesNoSingletonBehind) {
+    Build();
+    purchases.reset();
+    EXPECT_EQ(PurchasesSlot::Instance(), nullptr);
+    EXPECT_EQ(DisabledAdsSlot::Instance(), nullptr);
+    // A second store registers afresh.
+    Build();
+    EXPECT_EQ(PurchasesSlot::Instance(), purchases.get());
+    EXPECT_EQ(DisabledAdsSlot::Instance(), &purchases->DisabledAds());
+}
+
+TEST_F(PurchasesTest, ReloadingItsOwnSliceGivesTheSameSlice) {
+    Build(Filled());
+    purchases->DisabledAds().Purchase();
+    const std::string first = Engine::ToJsonText(purchases->GetData());
+    Build(Engine::FromJsonText<PurchasesData>(first));
+    EXPECT_EQ(Engine::ToJsonText(purchases->GetData()), first);
+}
+
+}  // namespace
