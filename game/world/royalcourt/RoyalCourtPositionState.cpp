@@ -6,9 +6,10 @@
 
 namespace Game::Core::World::RoyalCourt {
 
-RoyalCourtPositionState::RoyalCourtPositionState(const Game::Data::RoyalCourtPositionStateData& data,
-                                                 std::shared_ptr<const Data::RoyalCourtPositionConfig> config,
-                                                 std::shared_ptr<const Bonuses::Data::BonusesConfig> bonusesConfig)
+RoyalCourtPositionState::RoyalCourtPositionState(
+    const Game::Data::RoyalCourtPositionStateData& data,
+    std::shared_ptr<const Data::RoyalCourtPositionConfig> config,
+    std::shared_ptr<const Bonuses::Data::BonusesConfig> bonusesConfig)
     : config_(std::move(config)), bonusesConfig_(std::move(bonusesConfig)) {
     if (!data.Master.IsActive) return;
     timerData_ = data.Master.TimerData;
@@ -18,7 +19,9 @@ RoyalCourtPositionState::RoyalCourtPositionState(const Game::Data::RoyalCourtPos
         Install(config_->OrdinaryMaster);
 }
 
-RoyalCourtPositionState::~RoyalCourtPositionState() { Clear(); }
+RoyalCourtPositionState::~RoyalCourtPositionState() {
+    Clear();
+}
 
 void RoyalCourtPositionState::PurchasePremiumMaster() {
     if (master_ == &config_->PremiumMaster) return;
@@ -27,17 +30,25 @@ void RoyalCourtPositionState::PurchasePremiumMaster() {
     Install(config_->PremiumMaster);
 }
 
+std::vector<const Bonuses::ExtendedBonus*> RoyalCourtPositionState::MasterBonuses() const {
+    std::vector<const Bonuses::ExtendedBonus*> bonuses;
+    bonuses.reserve(bonuses_.size());
+    for (const auto& hired : bonuses_) bonuses.push_back(hired.bonus.get());
+    return bonuses;
+}
+
 void RoyalCourtPositionState::Install(const Data::RoyalCourtMasterConfig& master) {
     master_ = &master;
     for (const auto& line : master.Bonuses) {
         auto bonus = std::make_unique<Bonuses::ExtendedBonus>(bonusesConfig_->Get(line.Type), line.Value);
         GlobalBonuses::AddFoldingBooster(line.Type, *bonus);
-        bonuses_.push_back(std::move(bonus));
+        bonuses_.push_back({line.Type, std::move(bonus)});
     }
 }
 
 void RoyalCourtPositionState::Clear() {
-    for (const auto& bonus : bonuses_) GlobalBonuses::RemoveFoldingBooster(bonus->Config().Type, *bonus);
+    // Out of the group each was added to: a line's text may come from another kind's entry.
+    for (const auto& hired : bonuses_) GlobalBonuses::RemoveFoldingBooster(hired.type, *hired.bonus);
     bonuses_.clear();
     master_ = nullptr;
 }

@@ -30,7 +30,8 @@ public:
     bool IsMasterActive() const { return master_ != nullptr; }
     // The hired master, or nullptr.
     const Data::RoyalCourtMasterConfig* Master() const { return master_; }
-    const std::vector<std::unique_ptr<Bonuses::ExtendedBonus>>& MasterBonuses() const { return bonuses_; }
+    // The hired master's bonuses, one per bonus line.
+    std::vector<const Bonuses::ExtendedBonus*> MasterBonuses() const;
 
     // Nothing when the premium master is hired already; otherwise the current
     // master leaves (its bonuses with it) and the premium master takes the place.
@@ -46,7 +47,11 @@ private:
     std::shared_ptr<const Bonuses::Data::BonusesConfig> bonusesConfig_;
     const Data::RoyalCourtMasterConfig* master_ = nullptr;
     Pelm::Time::Timer::Data::ProgressTimerData timerData_;
-    std::vector<std::unique_ptr<Bonuses::ExtendedBonus>> bonuses_;
+    struct HiredBonus {
+        BonusType type;  // the group it joined
+        std::unique_ptr<Bonuses::ExtendedBonus> bonus;
+    };
+    std::vector<HiredBonus> bonuses_;
 };
 
 }  // namespace Game::Core::World::RoyalCourt
