@@ -1,5 +1,7 @@
 #include "game/model/economy/investments/InvestmentProduct.h"
 
+#include <algorithm>
+
 #include "engine/core/Numbers.h"
 #include "game/model/economy/products/Product.h"
 #include "game/model/economy/warehouses/WarehouseProduct.h"
@@ -8,7 +10,10 @@ namespace Game::Investable {
 
 InvestmentProduct::InvestmentProduct(::Game::WarehouseProduct& warehouseProduct, std::int64_t target,
                                      std::int64_t current)
-    : warehouseProduct_(warehouseProduct), targetInvested_(target), invested_(current) {
+    // A negative count (a damaged save) would ask for more than the target.
+    : warehouseProduct_(warehouseProduct),
+      targetInvested_(target),
+      invested_(std::max<std::int64_t>(current, 0)) {
     stockConnection_ = warehouseProduct_.InStock().ValueChanged().Subscribe(
         [this](std::int64_t) { CheckInvestFullAvailability(); });
     Invest(0);

@@ -17,7 +17,8 @@ namespace Game::Investable {
 
 class InvestmentProduct {
 public:
-    // A current count above the target is lowered to it; equal to it, the requirement is full at once.
+    // A current count above the target is lowered to it, one below 0 raised to 0; equal to the
+    // target, the requirement is full at once.
     InvestmentProduct(::Game::WarehouseProduct& warehouseProduct, std::int64_t target, std::int64_t current);
     InvestmentProduct(const InvestmentProduct&) = delete;
     InvestmentProduct& operator=(const InvestmentProduct&) = delete;

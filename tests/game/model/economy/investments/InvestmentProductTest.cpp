@@ -36,11 +36,13 @@ TEST_F(InvestmentProductTest, InvestingIsCutAtTheTargetAndFillsOnce) {
         int fulled;
     };
     const Case cases[] = {
-        {100, 0, {30, 30}, 60, 0},  {100, 90, {50}, 100, 1},
+        {100, 0, {30, 30}, 60, 0},
+        {100, 90, {50}, 100, 1},
         {100, 90, {50, 5}, 100, 1},  // a further invest changes nothing and fills nothing
         {100, 100, {}, 100, 0},      // full from the start: nobody heard it
         {100, 150, {}, 100, 0},      // a saved count above the target is lowered to it
         {100, 0, {0}, 0, 0},
+        {100, -40, {100}, 100, 1},  // a saved count below 0 loads as 0: the target stays the target
     };
     for (const auto& c : cases) {
         InvestmentProduct requirement(A(), c.target, c.current);
