@@ -1,0 +1,16 @@
+// Puts every flag inspiration's bonus into the summed part of its kind's
+// global group: a running inspiration adds its value to that group.
+#pragma once
+
+#include "game/model/economy/distributors/BonusLedger.h"
+
+namespace Game {
+
+class Inspiration;
+
+class InspirationDistributor {
+public:
+    InspirationDistributor(Inspiration& inspiration, BonusLedger& ledger);
+};
+
+}  // namespace Game
