@@ -122,18 +122,40 @@ void LargeRecordSteps(benchmark::State& state) {
     const Pelm::Saving::FileSaveLoad files;
     for (auto _ : state) {
         switch (state.range(0)) {
-            case 0: benchmark::DoNotOptimize(Engine::ToJsonText(large)); break;
-            case 1: benchmark::DoNotOptimize(AesEncryption::Encrypt(json)); break;
-            case 2: files.Save(text, "bench.pelm"); break;
-            case 3: benchmark::DoNotOptimize(files.Load("bench.pelm")); break;
-            case 4: benchmark::DoNotOptimize(AesEncryption::Decrypt(text)); break;
-            case 5: benchmark::DoNotOptimize(Engine::FromJsonText<BenchRecords::Large>(json)); break;
+            case 0:
+                benchmark::DoNotOptimize(Engine::ToJsonText(large));
+                break;
+            case 1:
+                benchmark::DoNotOptimize(AesEncryption::Encrypt(json));
+                break;
+            case 2:
+                files.Save(text, "bench.pelm");
+                break;
+            case 3:
+                benchmark::DoNotOptimize(files.Load("bench.pelm"));
+                break;
+            case 4:
+                benchmark::DoNotOptimize(AesEncryption::Decrypt(text));
+                break;
+            case 5:
+                benchmark::DoNotOptimize(Engine::FromJsonText<BenchRecords::Large>(json));
+                break;
+            // The same two steps through a JSON document, for comparison.
+            case 6:
+                benchmark::DoNotOptimize(Engine::detail::DumpCompact(Engine::ToJson(large)));
+                break;
+            case 7:
+                benchmark::DoNotOptimize(
+                    Engine::FromJson<BenchRecords::Large>(Engine::detail::ParseRecordText(json, "Large")));
+                break;
         }
     }
-    static const char* const names[] = {"to JSON", "encrypt", "one atomic write", "read", "decrypt", "from JSON"};
+    static const char* const names[] = {
+        "to JSON", "encrypt",   "one atomic write",     "read",
+        "decrypt", "from JSON", "to JSON via document", "from JSON via document"};
     state.SetLabel(names[state.range(0)]);
 }
-BENCHMARK(LargeRecordSteps)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LargeRecordSteps)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
 
 // The game's record as it stands: gathered from the model root and written by
 // the base driver's write rule (backup read, two writes); then its load choice.
