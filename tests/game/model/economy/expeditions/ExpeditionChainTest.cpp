@@ -336,6 +336,18 @@ TEST_F(ExpeditionTest, TheShippedChainLoadsAndStartsAtTwo) {
     EXPECT_GE(chain->Managers().Count(), 1u);
     int expected = 2;
     for (const auto& config : *chain) EXPECT_EQ(config.ExpeditionId, expected++) << "Ids run without gaps";
+    // Every shipped manager comes back active after a reload.
+    std::vector<int> offerIds;
+    for (const auto& pair : chain->Managers().Pairs()) offerIds.push_back(pair.Id);
+    for (int id : offerIds) {
+        auto& offer = *chain->Managers().GetItem(id);
+        EXPECT_EQ(offer.Config().Id, offer.Config().ManagerConfig.Id);
+        chain->Managers().ActiveManager().Set(offer.Manager());
+        const auto saved = chain->GetData();
+        chain.reset();
+        chain = std::make_unique<Game::ExpeditionCollection>(saved, *economy->warehouse);
+        EXPECT_EQ(chain->Managers().ActiveManager().GetActiveManagerId(), id);
+    }
 }
 
 }  // namespace

@@ -277,9 +277,20 @@ TEST_F(OrderTest, TheShippedOrderFactoriesLoad) {
         EXPECT_GE(Requirements(factory).size(), 3u) << factory.Id();
         EXPECT_FALSE(factory.ProductionOrder().Order()->Rewards().empty()) << factory.Id();
         bool goldOffer = false;
-        for (const Game::OrderManagerOffer& offer : factory.Managers())
+        for (const Game::OrderManagerOffer& offer : factory.Managers()) {
             goldOffer = goldOffer || offer.Config().PaymentData.PaymentType == Game::Data::PaymentType::Gold;
+            EXPECT_EQ(offer.Config().Id, offer.Config().ManagerConfig.Id) << "a hired manager is found again";
+        }
         EXPECT_TRUE(goldOffer) << factory.Id();
+    }
+    // Every shipped manager comes back hired after a reload.
+    std::vector<int> offerIds;
+    for (const auto& pair : orders->GetItem(1)->Managers().Pairs()) offerIds.push_back(pair.Id);
+    for (int id : offerIds) {
+        auto& managers = orders->GetItem(1)->Managers();
+        managers.ActiveManager().Set(managers.GetItem(id)->Manager());
+        orders = std::make_unique<Game::OrderFactoryCollection>(orders->GetData(), *economy->warehouse);
+        EXPECT_EQ(orders->GetItem(1)->Managers().ActiveManager().GetActiveManagerId(), id);
     }
 }
 
