@@ -31,13 +31,18 @@ Data::GameInfoStateData SaveOnMedia::GetLoadedData(const Data::GameInfoStateData
     if (backupData.IsNew) {
         chooseMain = true;
     } else if (data.IsNew) {
+        loadedFileName_ = _backupFileName;
         return backupData;
     } else if (!data.SystemData.Guid.empty() && data.SystemData.Guid == backupData.SystemData.Guid) {
         chooseMain = data.SystemData.DateSaved >= backupData.SystemData.DateSaved;
     } else {
         chooseMain = backupData.Island.Prestige.AccumulatedLevel < data.Island.Prestige.AccumulatedLevel;
     }
-    if (!chooseMain) return backupData;
+    if (!chooseMain) {
+        loadedFileName_ = _backupFileName;
+        return backupData;
+    }
+    loadedFileName_ = data.IsNew ? std::string() : _fileName;
     // The result is not looked at; a later write of the backup waits for this one.
     static_cast<void>(_source->SaveAsync(data, _backupFileName));
     return data;

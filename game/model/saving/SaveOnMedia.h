@@ -26,6 +26,9 @@ public:
     Data::GameInfoStateData GetLoadedData(const Data::GameInfoStateData& data,
                                           const Data::GameInfoStateData& backupData) const;
 
+    // The file the last choice went on from; empty when it gave the starting record.
+    const std::string& LoadedFileName() const { return loadedFileName_; }
+
     // The main file only.
     void Save(const Data::GameInfoStateData& data) const;
     Engine::Task<bool> SaveAsync(const Data::GameInfoStateData& data) const;
@@ -41,6 +44,7 @@ private:
     std::string _fileName;
     std::string _backupFileName;
     std::unique_ptr<ISaveLoadSavedGame> _source;
+    mutable std::string loadedFileName_;
 };
 
 }  // namespace Game
