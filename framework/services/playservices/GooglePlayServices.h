@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "framework/common/Event.h"
 #include "framework/common/SingletonBehaviour.h"
@@ -26,6 +27,11 @@ public:
     Pelm::Saving::ICloudSaveLoad& CloudSaveLoad() { return *cloudSaveLoad_; }
 
     void Connect() {}
+
+    // Tests put a cloud store that answers as they say in place of the failing one.
+    void SetCloudSaveLoadForTests(std::unique_ptr<Pelm::Saving::ICloudSaveLoad> cloud) {
+        cloudSaveLoad_ = std::move(cloud);
+    }
 
 protected:
     void OnAwake() override { hasAnswered_ = true; }

@@ -76,23 +76,27 @@ void MobileSaveLoad::OnCloudSaveLoaded(SaveLoadState state, const std::string& c
     if (!_saveOnMedia) return;  // no load asked for this answer
     std::shared_ptr<Game::SaveOnMedia> store = _saveOnMedia;
     Engine::Ref<MobileSaveLoad> self(this);
-    store->LoadAsync().Then([self, store, state, cloudText = cloudStringData](Engine::Task<GameInfoStateData> local) {
-        MobileSaveLoad* driver = self.get();
-        if (!driver) return;
-        GameInfoStateData record;
-        try {
-            record = local.Result();
-        } catch (const std::exception& e) {
-            Engine::Debug::LogError(std::string("MobileSaveLoad: the local save could not be loaded: ") + e.what());
-            record = Game::Core::Saving::StartingSavedData().GetData();
-        }
-        driver->FinishLoad(state, cloudText, std::move(record));
-    });
+    store->LoadAsync().Then(
+        [self, store, state, cloudText = cloudStringData](Engine::Task<GameInfoStateData> local) {
+            MobileSaveLoad* driver = self.get();
+            if (!driver) return;
+            GameInfoStateData record;
+            try {
+                record = local.Result();
+            } catch (const std::exception& e) {
+                Engine::Debug::LogError(std::string("MobileSaveLoad: the local save could not be loaded: ") +
+                                        e.what());
+                record = Game::Core::Saving::StartingSavedData().GetData();
+            }
+            driver->FinishLoad(state, cloudText, std::move(record));
+        });
 }
 
-bool MobileSaveLoad::CloudWins(SaveLoadState state, const GameInfoStateData& cloud, const GameInfoStateData& local) {
+bool MobileSaveLoad::CloudWins(SaveLoadState state, const GameInfoStateData& cloud,
+                               const GameInfoStateData& local) {
     if (state != SaveLoadState::Success || cloud.IsNew) return false;
-    if (cloud.SystemData.Guid == local.SystemData.Guid) return cloud.SystemData.DateSaved > local.SystemData.DateSaved;
+    if (cloud.SystemData.Guid == local.SystemData.Guid)
+        return cloud.SystemData.DateSaved > local.SystemData.DateSaved;
     const auto& cloudPrestige = cloud.Island.Prestige;
     const auto& localPrestige = local.Island.Prestige;
     if (cloudPrestige.AccumulatedLevel != localPrestige.AccumulatedLevel)
@@ -110,18 +114,29 @@ void MobileSaveLoad::FinishLoad(SaveLoadState state, const std::string& cloudTex
         try {
             cloud = _saveDataConvertor.Convert(cloudText);
         } catch (const std::exception& e) {
-            Engine::Debug::LogWarning(std::string("MobileSaveLoad: the cloud copy cannot be read (") + e.what() +
-                                      "); the local save is used");
+            Engine::Debug::LogWarning(std::string("MobileSaveLoad: the cloud copy cannot be read (") +
+                                      e.what() + "); the local save is used");
         }
     }
     buildFailed_ = _gameInfo->BuildFailed().Subscribe([this] { OnBuildFailed(); });
     loaded_ = _gameInfo->Loaded().Subscribe([this] { EndLoad(); });
     if (cloud && CloudWins(state, *cloud, local)) {
+        LogStart("the cloud copy", *cloud);
         fallback_ = std::move(local);
         Build(*cloud);
     } else {
+        LogStart(local.IsNew ? std::string() : _saveOnMedia->LoadedFileName(), local);
         Build(local);
     }
+}
+
+void MobileSaveLoad::LogStart(const std::string& source, const GameInfoStateData& record) {
+    // One line per run says which copy the game goes on from.
+    if (source.empty())
+        Engine::Debug::Log("MobileSaveLoad: starting a new game");
+    else
+        Engine::Debug::Log("MobileSaveLoad: continuing from " + source + ", " +
+                           std::to_string(record.SystemData.TotalPlayTime) + " s played");
 }
 
 void MobileSaveLoad::Build(const GameInfoStateData& record) {
@@ -135,6 +150,7 @@ void MobileSaveLoad::OnBuildFailed() {
         Engine::Debug::LogWarning("MobileSaveLoad: the cloud copy cannot be built; the local save is used");
         GameInfoStateData local = std::move(*fallback_);
         fallback_.reset();
+        LogStart(local.IsNew ? std::string() : _saveOnMedia->LoadedFileName(), local);
         Build(local);
         return;
     }
@@ -148,7 +164,8 @@ void MobileSaveLoad::OnBuildFailed() {
     for (const std::string& name : {_saveOnMedia->FileName(), _saveOnMedia->BackupFileName()})
         if (const std::optional<std::string> text = files.ReadText(name))
             files.KeepBrokenCopy(name, *text, "its record cannot be built");
-    Engine::Debug::LogWarning("MobileSaveLoad: continuing from a new game");
+    Engine::Debug::LogWarning("MobileSaveLoad: no copy left to continue from");
+    LogStart(std::string(), GameInfoStateData{});
     startedNew_ = true;
     Build(Game::Core::Saving::StartingSavedData().GetData());
 }
@@ -170,6 +187,8 @@ void MobileSaveLoad::Save(const GameInfoStateData& data, bool /*isCloudSavingReq
     _saveOnMedia->SaveBackup(data);
 }
 
-void MobileSaveLoad::OnSaved(SaveLoadState) { _isSaving = false; }
+void MobileSaveLoad::OnSaved(SaveLoadState) {
+    _isSaving = false;
+}
 
 }  // namespace MobilePlatform::Saving

@@ -55,7 +55,9 @@ public:
     bool IsSaving() const { return _isSaving; }
 
     // Scene setup.
-    void SetPlayServices(Pelm::PlayServices::GooglePlayServices* playServices) { _playServices = playServices; }
+    void SetPlayServices(Pelm::PlayServices::GooglePlayServices* playServices) {
+        _playServices = playServices;
+    }
     void SetGameInfo(Game::GameInfo* gameInfo) { _gameInfo = gameInfo; }
 
 protected:
@@ -70,6 +72,7 @@ private:
     void Build(const Game::Data::GameInfoStateData& record);
     void OnBuildFailed();
     void EndLoad();
+    static void LogStart(const std::string& source, const Game::Data::GameInfoStateData& record);
 
     Engine::Ref<Pelm::PlayServices::GooglePlayServices> _playServices;
     // Shared with the load in flight: the store must outlive its tasks.
