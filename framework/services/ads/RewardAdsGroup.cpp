@@ -18,8 +18,14 @@ bool RewardAdsGroup::IsReadyRewardAds() const {
 
 void RewardAdsGroup::ShowRewardAds(const std::function<void()>& callback) {
     if (!_adsNetworks) return;
+    // The pay-out comes frames later; the group may be gone by then.
+    Engine::Ref<RewardAdsGroup> self(this);
+    const std::function<void()> paidOut = [self, callback] {
+        if (callback) callback();
+        if (RewardAdsGroup* group = self.get()) group->rewardAdsReceived_.Raise();
+    };
     for (AdsNetwork* network : _adsNetworks->Networks())
-        if (network->ShowRewardAds(callback)) return;
+        if (network->ShowRewardAds(paidOut)) return;
 }
 
 void RewardAdsGroup::TryLoadingRewardAds(std::function<void()> callback) {

@@ -29,6 +29,9 @@ public:
     void ShowRewardAds(const std::function<void()>& callback);
     void TryLoadingRewardAds(std::function<void()> callback);
     bool IsWaiting() const { return _waitRoutine.IsRunning(); }
+    // Raised after a rewarded video shown through this group has paid out,
+    // once the caller's callback has run.
+    Pelm::Event<>& RewardAdsReceived() { return rewardAdsReceived_; }
 
     // Scene setup.
     void SetAdsNetworks(AdsNetworks* networks) { _adsNetworks = networks; }
@@ -44,6 +47,7 @@ private:
     bool _isTestMode = false;
     Engine::RoutineHandle _waitRoutine;
     Pelm::ScopedConnection loadingClosed_;
+    Pelm::EventSource<> rewardAdsReceived_;
 };
 
 }  // namespace Pelm::Ads
