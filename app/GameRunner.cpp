@@ -14,39 +14,17 @@
 #include "engine/core/Time.h"
 #include "engine/data/Paths.h"
 #include "engine/data/PlayerPrefs.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/time/Clock.h"
-#include "framework/settings/GameSettings.h"
+#include "framework/common/Event.h"
+#include "framework/init/Initializer.h"
 #include "framework/storage/AesEncryption.h"
-#include "framework/update/GlobalUpdate.h"
-#include "game/model/saving/SaveLoad.h"
-#include "game/model/saving/SavingAfterChangeCurrency.h"
-#include "game/model/saving/SavingGame.h"
-#include "game/model/state/GameInfo.h"
+#include "game/scenes/GameScenes.h"
 
 namespace Isleworks {
 
 namespace {
-
-// The objects that live for the whole run: the dispatcher, the settings, the
-// model root, the save driver (which loads at its creation) and the savers.
-// Created in this order; the scene awakes them in it.
-void BuildModelRoot() {
-    Engine::GameObject* root = Engine::GameObject::Create("Game");
-    Engine::Object::DontDestroyOnLoad(root);
-    root->AddComponent<Pelm::MonoCache::GlobalUpdate>();
-    root->AddComponent<Pelm::Settings::GameSettings>();
-    auto* gameInfo = root->AddComponent<Game::GameInfo>();
-    auto* saveLoad = root->AddComponent<Game::Core::Saving::SaveLoad>();
-    auto* savingGame = root->AddComponent<Game::Core::Saving::SavingGame>();
-    savingGame->SetGameInfo(gameInfo);
-    savingGame->SetSaveLoad(saveLoad);
-    auto* currencySaver = root->AddComponent<Game::Saving::SavingAfterChangeCurrency>();
-    currencySaver->SetGameInfo(gameInfo);
-    currencySaver->SetSavingGame(savingGame);
-}
 
 // A headless run moves the wall clock much faster than real time, so the next
 // run would start with the clock behind the last save (which the save rules
@@ -66,11 +44,6 @@ void RememberHeadlessEnd() {
     Engine::PlayerPrefs::Save();
 }
 
-void RegisterScenes() {
-    // The game's scenes join here as they are built; until then scene 0 holds the model root.
-    Engine::SceneManager::RegisterScene(0, "Preload", [] { BuildModelRoot(); });
-}
-
 }  // namespace
 
 int RunGame(const RunOptions& options) {
@@ -79,8 +52,19 @@ int RunGame(const RunOptions& options) {
         // The save cipher's setting is read now: a broken one stops the game before any file is touched.
         AesEncryption::Prepare();
         if (options.headless) Engine::Clock::SetOverride(HeadlessStart());
-        RegisterScenes();
-        Engine::SceneManager::LoadScene(0);
+        Game::Scenes::SceneSettings settings;
+        settings.LogLoadingProgress = true;
+        Game::Scenes::RegisterScenes(settings);
+        // The first time the game scene reports itself ready, the game is live.
+        bool live = false;
+        const Pelm::ScopedConnection liveReport =
+            Pelm::Initialization::Initializer::Initialized().Subscribe([&live] {
+                if (live) return;
+                live = true;
+                Engine::Debug::Log("The game is live (frame " + std::to_string(Engine::Time::frameCount()) +
+                                   ")");
+            });
+        Engine::SceneManager::LoadScene(Game::Scenes::PreloadScene);
 
         const auto started = std::chrono::steady_clock::now();
         long frames = 0;
@@ -91,7 +75,8 @@ int RunGame(const RunOptions& options) {
             frames = driver.Run(seconds, [&] {
                 if (Engine::Time::timeAsDouble() + 1e-9 >= nextStatus) {
                     std::printf("[%6.0f s] frame %lld, %zu behaviours live\n", nextStatus,
-                                static_cast<long long>(Engine::Time::frameCount()), Engine::World::EnabledCount());
+                                static_cast<long long>(Engine::Time::frameCount()),
+                                Engine::World::EnabledCount());
                     std::fflush(stdout);
                     nextStatus += 60.0;
                 }
@@ -102,8 +87,7 @@ int RunGame(const RunOptions& options) {
             Engine::RealTimeDriver driver;
             frames = driver.Run(options.seconds);
         }
-        const double wall =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         std::printf("isleworks: ran %ld frames, %.1f s of game time in %.3f s\n", frames,
                     Engine::Time::timeAsDouble(), wall);
         return 0;

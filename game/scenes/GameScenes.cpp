@@ -1,0 +1,275 @@
+#include "game/scenes/GameScenes.h"
+
+#include <memory>
+#include <vector>
+
+#include "config/common/ConfigAssets.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/services/AdMediation.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/audio/Audio.h"
+#include "framework/audio/Music.h"
+#include "framework/audio/MusicConfig.h"
+#include "framework/audio/SoundListConfig.h"
+#include "framework/init/Initializer.h"
+#include "framework/localization/LanguageDeterminant.h"
+#include "framework/localization/Localization.h"
+#include "framework/services/Notification.h"
+#include "framework/services/NotificationData.h"
+#include "framework/services/ads/AdsNetworks.h"
+#include "framework/services/ads/Advertisements.h"
+#include "framework/services/ads/BannerAdsGroup.h"
+#include "framework/services/ads/InterstitialAdLauncher.h"
+#include "framework/services/ads/RewardAdsGroup.h"
+#include "framework/services/ads/mediation/BannerMediationAds.h"
+#include "framework/services/ads/mediation/MediationNetwork.h"
+#include "framework/services/ads/mediation/RewardMediationAds.h"
+#include "framework/services/playservices/GooglePlayServices.h"
+#include "framework/services/purchasing/PelmIAPListener.h"
+#include "framework/settings/GameSettings.h"
+#include "framework/time/TimerTicker.h"
+#include "framework/ui/ads/InterstitialAdTime.h"
+#include "framework/ui/ads/LoadingAds.h"
+#include "framework/ui/ads/RewardAdsReceivedWindow.h"
+#include "framework/ui/ads/SafeAreaOffsetBanner.h"
+#include "framework/ui/consent/GdprSelectionPreloadHandler.h"
+#include "framework/ui/consent/GdprWindow.h"
+#include "framework/ui/progress/ImageFillProgressBar.h"
+#include "framework/ui/windows/InstantWindowAnimation.h"
+#include "framework/ui/windows/WindowActivity.h"
+#include "framework/update/GlobalUpdate.h"
+#include "game/model/boot/PauseGame.h"
+#include "game/model/boot/Preload.h"
+#include "game/model/boot/PreloadGameDisplay.h"
+#include "game/model/boot/PreloadProgressBar.h"
+#include "game/model/boot/PreloadWindow.h"
+#include "game/model/saving/MobileSaveLoad.h"
+#include "game/model/saving/SavingAfterChangeCurrency.h"
+#include "game/model/saving/SavingAfterPurchase.h"
+#include "game/model/saving/SavingAfterRewardAds.h"
+#include "game/model/saving/SavingGame.h"
+#include "game/model/state/GameInfo.h"
+#include "game/model/state/GameInfoInitializer.h"
+#include "game/scenes/LoadingProgressLog.h"
+
+namespace Game::Scenes {
+
+namespace {
+
+using Engine::GameObject;
+
+// A child object that is built inactive so its fields can be set first.
+GameObject* Child(const char* name, GameObject* parent, bool ui = false) {
+    return GameObject::Create(name, parent ? parent->transform() : nullptr, ui);
+}
+
+// A bar drawn by an image's fill, shown at once.
+Pelm::UI::ImageFillProgressBar* FillBar(GameObject* parent) {
+    GameObject* object = Child("Bar", parent, true);
+    auto* fill = object->AddComponent<Engine::UI::Image>();
+    auto* bar = object->AddComponent<Pelm::UI::ImageFillProgressBar>();
+    bar->SetFill(fill);
+    return bar;
+}
+
+void BuildAudio(GameObject* root) {
+    GameObject* object = Child("Audio", root);
+    const auto musicConfig =
+        Game::Config::LoadRequired<Pelm::Sound::MusicConfig>(Pelm::Sound::MusicConfig::Path);
+    const auto sounds =
+        Game::Config::LoadRequired<Pelm::Sound::SoundListConfig>(Pelm::Sound::SoundListConfig::Path);
+    const std::shared_ptr<const Engine::AudioClip> clip = Engine::AudioClip::FromData(musicConfig->Clip);
+    auto* first = object->AddComponent<Engine::AudioSource>();
+    auto* second = object->AddComponent<Engine::AudioSource>();
+    first->SetClip(clip);
+    second->SetClip(clip);
+    auto* soundSource = object->AddComponent<Engine::AudioSource>();
+    auto* music = object->AddComponent<Pelm::Sound::Music>();
+    music->SetFirstSource(first);
+    music->SetSecondSource(second);
+    music->SetEndingTime(musicConfig->EndingTime);
+    auto* audio = object->AddComponent<Pelm::Sound::Audio>();
+    audio->SetMusic(music);
+    audio->SetAudioSourceSound(soundSource);
+    audio->SetListDataAudioClipTypeSounds(sounds->ToList());
+}
+
+// The ad entry point with the mediation network and the waiting overlay.
+Pelm::Ads::Advertisements* BuildAdvertising(GameObject* root, const SceneSettings& settings) {
+    Engine::AdMediation::SetBehaviour(settings.AdBehaviour);
+    GameObject* object = Child("Advertisements", root);
+
+    GameObject* mediation = Child("Mediation", object);
+    auto* reward = mediation->AddComponent<Pelm::Ads::Networks::Mediation::RewardMediationAds>();
+    auto* banner = mediation->AddComponent<Pelm::Ads::Networks::Mediation::BannerMediationAds>();
+    auto* network = mediation->AddComponent<Pelm::Ads::Networks::Mediation::MediationNetwork>();
+    network->SetRewardAds(reward);
+    network->SetBanner(banner);
+    network->SetAppKey(settings.AdsAppKey);
+
+    GameObject* overlay = Child("LoadingAdsOverlay", object, true);
+    overlay->SetActive(false);
+    GameObject* loadingObject = Child("LoadingAds", object, true);
+    auto* closeButton = loadingObject->AddComponent<Engine::UI::Button>();
+    auto* loading = loadingObject->AddComponent<Pelm::Ads::UI::LoadingAds>();
+    loading->SetParent(overlay);
+    loading->SetCloseButton(closeButton);
+
+    auto* networks = object->AddComponent<Pelm::Ads::AdsNetworks>();
+    networks->SetAdsNetworks({network});
+    auto* rewardAds = object->AddComponent<Pelm::Ads::RewardAdsGroup>();
+    rewardAds->SetAdsNetworks(networks);
+    rewardAds->SetLoadingAds(loading);
+    auto* bannerAds = object->AddComponent<Pelm::Ads::BannerAdsGroup>();
+    bannerAds->SetAdsNetworks(networks);
+    auto* advertisements = object->AddComponent<Pelm::Ads::Advertisements>();
+    advertisements->SetAdsNetworks(networks);
+    advertisements->SetRewardAdsGroup(rewardAds);
+    advertisements->SetBannerAdsGroup(bannerAds);
+    advertisements->SetIsTestMode(settings.AdsTestMode);
+    return advertisements;
+}
+
+// The model root with its save driver and savers, and the services.
+GameObject* BuildPersistentRoot(const SceneSettings& settings) {
+    GameObject* root = GameObject::Create("Game");
+    Engine::Object::DontDestroyOnLoad(root);
+    root->AddComponent<Pelm::MonoCache::GlobalUpdate>();
+    root->AddComponent<PelmLibrary::Tools::TimerTicker>()->SetInterval(settings.TickInterval);
+    root->AddComponent<Pelm::Settings::GameSettings>();
+    auto* localization = root->AddComponent<Pelm::Localizations::Localization>();
+    localization->SetLanguageDeterminant(
+        root->AddComponent<Pelm::Localizations::MobileLanguageDeterminant>());
+    root->AddComponent<Pelm::UI::Windows::WindowActivity>();
+    BuildAudio(root);
+    auto* notifications = root->AddComponent<Pelm::Notifications::Notification>();
+    notifications->SetLocalization(localization);
+    notifications->SetNotificationCollection(
+        Game::Config::LoadRequired<Pelm::Notifications::NotificationCollectionConfig>(
+            Pelm::Notifications::NotificationCollectionConfig::Path)
+            ->Notifications);
+    root->AddComponent<Pelm::Purchasing::PelmIAPListener>();
+    auto* playServices = root->AddComponent<Pelm::PlayServices::GooglePlayServices>();
+    Pelm::Ads::Advertisements* advertisements = BuildAdvertising(root, settings);
+
+    auto* gameInfo = root->AddComponent<Game::GameInfo>();
+    auto* saveLoad = root->AddComponent<MobilePlatform::Saving::MobileSaveLoad>();
+    saveLoad->SetPlayServices(playServices);
+    saveLoad->SetGameInfo(gameInfo);
+    auto* savingGame = root->AddComponent<Game::Core::Saving::SavingGame>();
+    savingGame->SetGameInfo(gameInfo);
+    savingGame->SetSaveLoad(saveLoad);
+    savingGame->SetInterval(settings.SaveInterval);
+    auto* currencySaver = root->AddComponent<Game::Saving::SavingAfterChangeCurrency>();
+    currencySaver->SetGameInfo(gameInfo);
+    currencySaver->SetSavingGame(savingGame);
+    auto* purchaseSaver = root->AddComponent<Game::Saving::SavingAfterPurchase>();
+    purchaseSaver->SetGameInfo(gameInfo);
+    purchaseSaver->SetSavingGame(savingGame);
+    root->AddComponent<Game::Saving::SavingAfterRewardAds>()->SetAdvertisements(advertisements);
+    root->AddComponent<Game::PauseGame>();
+    return root;
+}
+
+}  // namespace
+
+Engine::GameObject* EnsurePersistentRoot(const SceneSettings& settings) {
+    if (Game::GameInfo* gameInfo = Game::GameInfo::Instance()) return gameInfo->gameObject();
+    return BuildPersistentRoot(settings);
+}
+
+void BuildPreloadScene(const SceneSettings& settings) {
+    EnsurePersistentRoot(settings);
+
+    // The window's carrier outlives the boot scene: the window closes only once the game scene is ready.
+    GameObject* carrier = GameObject::Create("PreloadCanvas", true);
+    Engine::Object::DontDestroyOnLoad(carrier);
+    GameObject* windowObject = Child("PreloadWindow", carrier, true);
+    windowObject->AddComponent<Pelm::UI::Windows::InstantWindowAnimation>();
+    GameObject* barObject = Child("PreloadProgressBar", windowObject, true);
+    auto* percent = Child("Percent", barObject, true)->AddComponent<Engine::UI::Text>();
+    auto* progressBar = barObject->AddComponent<Common::Preload::PreloadProgressBar>();
+    progressBar->SetPercentDisplay(percent);
+    progressBar->SetProgressBar(FillBar(barObject));
+    auto* window = windowObject->AddComponent<Common::Preload::PreloadWindow>();
+    window->SetCkeckActivity(false);
+    window->SetPreloadProgressBar(progressBar);
+    window->SetParent(carrier);
+    window->SetStartDelay(settings.PreloadStartDelay);
+    window->SetActivationDelay(settings.PreloadActivationDelay);
+    if (settings.LogLoadingProgress) carrier->AddComponent<LoadingProgressLog>()->SetLabel(percent);
+
+    GameObject* display = Child("PreloadGameDisplay", carrier, true);
+    auto* displayText = Child("Text", display, true)->AddComponent<Engine::UI::Text>();
+    auto* gameDisplay = display->AddComponent<::Preload::PreloadGameDisplay>();
+    gameDisplay->SetProgressBar(FillBar(display));
+    gameDisplay->SetTextProgress(displayText);
+
+    // The consent window and its boot hook; the hook never opens it.
+    GameObject* gdprObject = GameObject::Create("GdprWindow", true);
+    gdprObject->AddComponent<Pelm::UI::Windows::InstantWindowAnimation>();
+    auto* gdprWindow = gdprObject->AddComponent<Pelm::Gdpr::GdprWindow>();
+    gdprWindow->SetPrivacyPolicyURL(settings.PrivacyPolicyUrl);
+    gdprWindow->SetAgreeButton(Child("Agree", gdprObject, true)->AddComponent<Engine::UI::Button>());
+    gdprWindow->SetDeclineButton(Child("Decline", gdprObject, true)->AddComponent<Engine::UI::Button>());
+    gdprWindow->SetPrivacyPolicyButton(
+        Child("PrivacyPolicy", gdprObject, true)->AddComponent<Engine::UI::Button>());
+    gdprObject->SetActive(false);
+
+    GameObject* boot = GameObject::Create("Preload");
+    auto* handler = boot->AddComponent<Pelm::Gdpr::GdprSelectionPreloadHandler>();
+    handler->SetGdprWindow(gdprWindow);
+    auto* preload = boot->AddComponent<Preloading::Preload>();
+    preload->SetPreloadWindow(window);
+    preload->SetGdprSelectionPreloadHandler(handler);
+}
+
+void BuildGameScene(const SceneSettings& settings) {
+    // Started on its own (without the boot), the game scene brings the run-long objects itself.
+    EnsurePersistentRoot(settings);
+
+    GameObject* canvas = GameObject::Create("GameCanvas", true);
+
+    GameObject* interstitialObject = Child("InterstitialAdTime", canvas, true);
+    auto* interstitialTimer = Child("Timer", interstitialObject, true)->AddComponent<Engine::UI::Text>();
+    auto* interstitial = interstitialObject->AddComponent<Pelm::Ads::UI::InterstitialAdTime>();
+    interstitial->SetTimerDisplay(interstitialTimer);
+    interstitialObject->SetActive(false);
+
+    GameObject* rewardWindowObject = Child("RewardAdsReceivedWindow", canvas, true);
+    rewardWindowObject->AddComponent<Pelm::UI::Windows::InstantWindowAnimation>();
+    auto* rewardWindow =
+        rewardWindowObject->AddComponent<Common::RewardAdsReceived::RewardAdsReceivedWindow>();
+    rewardWindowObject->SetActive(false);
+
+    canvas->AddComponent<Pelm::Ads::UI::SafeAreaOffsetBanner>();
+
+    GameObject* ads = GameObject::Create("InterstitialAdLauncher");
+    ads->AddComponent<Pelm::Ads::InterstitialAdLauncher>()->SetInterstitialAdTime(interstitial);
+
+    // The scene's start: the screens' components join these lists as they are built.
+    GameObject* start = GameObject::Create("Initializer");
+    auto* initializer = start->AddComponent<Pelm::Initialization::Initializer>();
+    initializer->SetInitializationComponents({});
+    initializer->SetThreadInitializationComponents({rewardWindow});
+    initializer->SetDestroyableComponents({rewardWindow});
+    start->AddComponent<Game::Core::GameInfoInitializer>()->SetInitializer(initializer);
+}
+
+void BuildTransitionScene(const SceneSettings&) {
+    // Only stands while the model applies the reset; the prestige screens bring their own loading window.
+    GameObject::Create("Transition");
+}
+
+void RegisterScenes(const SceneSettings& settings) {
+    Engine::SceneManager::RegisterScene(PreloadScene, "Preload", [settings] { BuildPreloadScene(settings); });
+    Engine::SceneManager::RegisterScene(GameScene, "Game", [settings] { BuildGameScene(settings); });
+    Engine::SceneManager::RegisterScene(TransitionScene, "Transition",
+                                        [settings] { BuildTransitionScene(settings); });
+}
+
+}  // namespace Game::Scenes

@@ -1,0 +1,277 @@
+// The game as it starts: the preload scene boots the model through the phone's
+// save driver and hands over to a live game scene; the savers keep the files
+// current; a rewarded video's pay-out is saved; a prestige runs through the
+// transition scene and back into a live game scene; the next run continues.
+#include "game/scenes/GameScenes.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "engine/app/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/MainThread.h"
+#include "engine/data/FileIO.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+#include "engine/services/AdMediation.h"
+#include "framework/audio/Audio.h"
+#include "framework/common/Singleton.h"
+#include "framework/init/Initializer.h"
+#include "framework/localization/Localization.h"
+#include "framework/services/Notification.h"
+#include "framework/services/ads/Advertisements.h"
+#include "framework/services/ads/DisabledAds.h"
+#include "framework/services/playservices/GooglePlayServices.h"
+#include "framework/services/purchasing/PelmIAPListener.h"
+#include "framework/time/TimerTicker.h"
+#include "framework/ui/consent/GdprSelectionPreloadHandler.h"
+#include "framework/ui/windows/WindowActivity.h"
+#include "game/model/ModelFixture.h"
+#include "game/model/boot/PauseGame.h"
+#include "game/model/boot/Preload.h"
+#include "game/model/saving/MobileSaveLoad.h"
+#include "game/model/saving/SavingAfterChangeCurrency.h"
+#include "game/model/saving/SavingAfterPurchase.h"
+#include "game/model/saving/SavingAfterRewardAds.h"
+
+namespace {
+
+using Pelm::Initialization::Initializer;
+
+constexpr const char* kMain = "SavedGame.pelm";
+constexpr const char* kBackup = "SavedGame_backup.pelm";
+constexpr double kPatience = 60;  // seconds the ad stand-in's thread may take: a safety net only
+
+class GameScenesTest : public IsleTest::ModelTest {
+protected:
+    void SetUp() override {
+        ModelTest::SetUp();
+        ResetServices();
+        Engine::AdMediation::UseManualTimeForTests();
+        initialized_ = Initializer::Initialized().Subscribe([this] { ++initializedCount; });
+    }
+    void TearDown() override {
+        initialized_.Disconnect();
+        ModelTest::TearDown();
+        ResetServices();
+    }
+
+    static void ResetServices() {
+        Engine::AdMediation::ResetForTests();
+        Engine::MainThread::ResetForTests();
+        Initializer::ResetForTests();
+        Pelm::Common::SingletonBehaviour<Pelm::Ads::Advertisements>::ResetForTests();
+        Pelm::Common::Singleton<Pelm::Ads::Disabling::DisabledAds>::ResetForTests();
+        Pelm::Common::SingletonBehaviour<Pelm::PlayServices::GooglePlayServices>::ResetForTests();
+        Pelm::Common::SingletonBehaviour<Pelm::Purchasing::PelmIAPListener>::ResetForTests();
+        Pelm::Common::SingletonBehaviour<Pelm::Localizations::Localization>::ResetForTests();
+        Pelm::Common::SingletonBehaviour<Pelm::Sound::Audio>::ResetForTests();
+        Pelm::Common::SingletonBehaviour<Pelm::Notifications::Notification>::ResetForTests();
+        Pelm::Common::SingletonBehaviour<PelmLibrary::Tools::TimerTicker>::ResetForTests();
+        Pelm::Common::SingletonBehaviour<Pelm::UI::Windows::WindowActivity>::ResetForTests();
+        Pelm::Common::SingletonBehaviour<Game::PauseGame>::ResetForTests();
+    }
+
+    // One application start: the scenes registered and the preload scene loaded.
+    void Start(const Game::Scenes::SceneSettings& settings = {}) {
+        Game::Scenes::RegisterScenes(settings);
+        Engine::SceneManager::LoadScene(Game::Scenes::PreloadScene);
+    }
+
+    // Frames (background reads and the ad thread let through) until the condition holds; false after 400.
+    static bool FramesUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < 400; ++i) {
+            if (done()) return true;
+            Pelm::Saving::FileSaveLoad::WaitForIdleForTests();
+            EXPECT_TRUE(Engine::AdMediation::WaitForIdle(kPatience));
+            Frames(1);
+        }
+        return done();
+    }
+    bool UntilLive(int times = 1) {
+        return FramesUntil([&] { return initializedCount >= times; });
+    }
+    static int ActiveScene() {
+        Engine::Scene* scene = Engine::SceneManager::GetActiveScene();
+        return scene ? scene->buildIndex() : -1;
+    }
+    // Ends the run as the application does and forgets everything but the files.
+    void Quit() {
+        Engine::Application::NotifyQuit();
+        Pelm::Saving::FileSaveLoad::WaitForIdleForTests();
+        Engine::MainThread::Pump();
+        initialized_.Disconnect();
+        Engine::Application::ResetForTests();
+        ResetAll();
+        ResetServices();
+        Engine::AdMediation::UseManualTimeForTests();
+        initializedCount = 0;
+        initialized_ = Initializer::Initialized().Subscribe([this] { ++initializedCount; });
+    }
+
+    int initializedCount = 0;
+
+private:
+    Pelm::ScopedConnection initialized_;
+};
+
+TEST_F(GameScenesTest, ThePreloadSceneBootsTheModelAndHandsOverToALiveGameScene) {
+    Engine::LogCapture log;
+    Start();
+    ASSERT_TRUE(FramesUntil([] { return ActiveScene() == Game::Scenes::PreloadScene; }));
+    auto* handler = Engine::FindObjectOfType<Pelm::Gdpr::GdprSelectionPreloadHandler>();
+    ASSERT_NE(handler, nullptr);
+    const Engine::Ref<Pelm::Gdpr::GdprSelectionPreloadHandler> handlerRef(handler);
+    EXPECT_EQ(Engine::QualitySettings::vSyncCount(), 0);
+    EXPECT_EQ(Engine::Application::targetFrameRate(), 60);
+    Game::GameInfo* gameInfo = Game::GameInfo::Instance();
+    ASSERT_NE(gameInfo, nullptr);
+    EXPECT_NE(dynamic_cast<MobilePlatform::Saving::MobileSaveLoad*>(Game::Core::Saving::SaveLoad::Instance()),
+              nullptr);
+
+    ASSERT_TRUE(FramesUntil([&] { return gameInfo->IsLoaded(); }));
+    // The consent answer went to the hook, and the game scene is loading without asking for one.
+    ASSERT_TRUE(handlerRef);
+    EXPECT_NE(handlerRef->State(), nullptr);
+    EXPECT_TRUE(Pelm::Settings::GameSettings::Instance()->IsMobile());
+    EXPECT_EQ(initializedCount, 0);
+
+    ASSERT_TRUE(UntilLive());
+    EXPECT_EQ(ActiveScene(), Game::Scenes::GameScene);
+    EXPECT_EQ(initializedCount, 1);
+    EXPECT_FALSE(handlerRef);  // the preload scene is gone
+    EXPECT_EQ(Engine::FindObjectOfType<Common::Preload::PreloadWindow>(), nullptr);  // closed and destroyed
+    EXPECT_EQ(Game::GameInfo::Instance(), gameInfo);                                 // the model lives on
+    EXPECT_TRUE(log.Contains(Engine::LogType::Log, "MobileSaveLoad: starting a new game"));
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
+
+    // Every saver and service of the run is there, once.
+    EXPECT_NE(Engine::FindObjectOfType<Game::Saving::SavingAfterChangeCurrency>(), nullptr);
+    EXPECT_NE(Engine::FindObjectOfType<Game::Saving::SavingAfterPurchase>(), nullptr);
+    EXPECT_NE(Engine::FindObjectOfType<Game::Saving::SavingAfterRewardAds>(), nullptr);
+    EXPECT_NE(Game::Core::Saving::SavingGame::Instance(), nullptr);
+    EXPECT_NE(Game::PauseGame::Instance(), nullptr);
+    EXPECT_NE(Pelm::Ads::Advertisements::Instance(), nullptr);
+    EXPECT_NE(Pelm::Purchasing::PelmIAPListener::Instance(), nullptr);
+}
+
+TEST_F(GameScenesTest, TheLiveGameSavesAsItRunsAndAtQuitAndTheNextRunContinues) {
+    Start();
+    ASSERT_TRUE(UntilLive());
+    Game::GameInfo* gameInfo = Game::GameInfo::Instance();
+    gameInfo->Currency()->Gold().Add(470);  // the currency saver asks for a write this frame
+    Frames(1);
+    Pelm::Saving::FileSaveLoad::WaitForIdleForTests();
+    auto main = ReadRecord(kMain);
+    ASSERT_TRUE(main.has_value());
+    EXPECT_EQ(main->Currency.Gold.ToDouble(), 500);
+
+    // The periodic saver writes the play time every 15 s.
+    const std::int64_t played = main->SystemData.TotalPlayTime;
+    Frames(16 * 4, 0.25);
+    Pelm::Saving::FileSaveLoad::WaitForIdleForTests();
+    main = ReadRecord(kMain);
+    ASSERT_TRUE(main.has_value());
+    EXPECT_GT(main->SystemData.TotalPlayTime, played);
+
+    gameInfo->Currency()->Gems().Add(7);
+    Quit();  // the final save
+    const auto backup = ReadRecord(kBackup);
+    ASSERT_TRUE(backup.has_value());
+    EXPECT_EQ(backup->Currency.Gems, ReadRecord(kMain)->Currency.Gems);
+
+    Engine::LogCapture log;
+    Start();
+    ASSERT_TRUE(UntilLive());
+    EXPECT_EQ(Game::GameInfo::Instance()->Currency()->Gold().Value(), 500);
+    EXPECT_EQ(Game::GameInfo::Instance()->Currency()->Gems().Value(), backup->Currency.Gems);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Log, std::string("MobileSaveLoad: continuing from ") + kMain));
+}
+
+TEST_F(GameScenesTest, TheGameSceneStartedOnItsOwnBringsTheModelAndLoadsIt) {
+    Game::Scenes::RegisterScenes({});
+    Engine::SceneManager::LoadScene(Game::Scenes::GameScene);
+    ASSERT_TRUE(UntilLive());
+    ASSERT_NE(Game::GameInfo::Instance(), nullptr);
+    EXPECT_TRUE(Game::GameInfo::Instance()->IsLoaded());
+    EXPECT_EQ(ActiveScene(), Game::Scenes::GameScene);
+}
+
+TEST_F(GameScenesTest, APaidOutRewardedVideoIsSavedAtOnce) {
+    Game::Scenes::SceneSettings settings;
+    settings.AdBehaviour = Engine::AdMediationBehaviour{Engine::AdMediationMode::ReadyAfterDelay, 1.0};
+    Start(settings);
+    ASSERT_TRUE(UntilLive());
+    Pelm::Ads::RewardAdsGroup* rewardAds = Pelm::Ads::Advertisements::Instance()->RewardAds();
+    ASSERT_NE(rewardAds, nullptr);
+    Engine::AdMediation::AdvanceTimeForTests(1.0);  // the first video has loaded
+    ASSERT_TRUE(FramesUntil([&] { return rewardAds->IsReadyRewardAds(); }));
+
+    Frames(1);
+    Pelm::Saving::FileSaveLoad::WaitForIdleForTests();
+    Engine::FileIO::Remove(DataPath(kMain));
+    ASSERT_FALSE(ReadRecord(kMain).has_value());
+    int rewards = 0;
+    rewardAds->TryLoadingRewardAds([&] { ++rewards; });
+    Engine::AdMediation::AdvanceTimeForTests(1.0);  // the video has played
+    ASSERT_TRUE(FramesUntil([&] { return rewards == 1; }));
+    Pelm::Saving::FileSaveLoad::WaitForIdleForTests();
+    EXPECT_TRUE(ReadRecord(kMain).has_value());  // written in the frame of the pay-out
+}
+
+TEST_F(GameScenesTest, APrestigeRunsThroughTheTransitionSceneAndBackIntoALiveGame) {
+    WriteRecord(kMain, Played("isle", 10, 5000));
+    Start();
+    ASSERT_TRUE(UntilLive());
+    Game::GameInfo* gameInfo = Game::GameInfo::Instance();
+    ASSERT_EQ(gameInfo->Currency()->Gold().Value(), 5000);
+    Initializer* initializer = Engine::FindObjectOfType<Initializer>();
+    ASSERT_NE(initializer, nullptr);
+    const Engine::Ref<Initializer> oldInitializer(initializer);
+
+    // The transition scene loads with its activation held while the game scene is torn down.
+    const std::shared_ptr<Engine::AsyncOperation> transition =
+        Engine::SceneManager::LoadSceneAsync(Game::Scenes::TransitionScene);
+    transition->SetAllowSceneActivation(false);
+    ASSERT_TRUE(FramesUntil([&] { return transition->progress() >= 0.9f; }));
+    initializer->Destroy();
+    transition->SetAllowSceneActivation(true);
+    ASSERT_TRUE(FramesUntil([&] { return transition->isDone(); }));
+    EXPECT_EQ(ActiveScene(), Game::Scenes::TransitionScene);
+    EXPECT_FALSE(oldInitializer);
+    ASSERT_EQ(Game::GameInfo::Instance(), gameInfo);
+
+    int loaded = 0;
+    const Pelm::ScopedConnection onLoaded = gameInfo->Loaded().Subscribe([&] { ++loaded; });
+    gameInfo->AccruePrestige(1);  // the full reset
+    EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(gameInfo->Currency()->Gold().Value(), Game::GameCurrency::PrestigeGold);
+
+    const std::shared_ptr<Engine::AsyncOperation> game =
+        Engine::SceneManager::LoadSceneAsync(Game::Scenes::GameScene);
+    game->SetAllowSceneActivation(false);
+    ASSERT_TRUE(FramesUntil([&] { return game->progress() >= 0.9f; }));
+    game->SetAllowSceneActivation(true);
+    ASSERT_TRUE(UntilLive(2));
+    EXPECT_EQ(ActiveScene(), Game::Scenes::GameScene);
+    EXPECT_TRUE(gameInfo->IsLoaded());
+    int models = 0;
+    Engine::World::ForEachObject([&](Engine::GameObject* object) {
+        if (object->GetComponent<Game::GameInfo>()) ++models;
+        return true;
+    });
+    EXPECT_EQ(models, 1);  // one model, kept across both scene changes
+
+    // The reset was saved, and the economy runs on in the new scene.
+    Pelm::Saving::FileSaveLoad::WaitForIdleForTests();
+    const auto main = ReadRecord(kMain);
+    ASSERT_TRUE(main.has_value());
+    EXPECT_EQ(main->Currency.Gold.ToDouble(), Game::GameCurrency::PrestigeGold);
+    Frames(16 * 4, 0.25);
+    EXPECT_TRUE(gameInfo->IsLoaded());
+}
+
+}  // namespace
