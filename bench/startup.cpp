@@ -1,0 +1,217 @@
+// Start-up: from an empty engine to the game scene live, through the preload
+// scene, the phone's save driver and the model build, for a new game and for
+// a late-game save. The boot's documented pauses (0.1 s and 0.25 s of real
+// time) are left out, and frames run back to back as on the headless driver,
+// so the figure is the start-up's own work, not the frame pacing. The
+// late-game run also reports the process's resident memory.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "config/common/ConfigAssets.h"
+#include "engine/app/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/MainThread.h"
+#include "engine/data/FileIO.h"
+#include "engine/data/Paths.h"
+#include "engine/data/Record.h"
+#include "engine/services/AdMediation.h"
+#include "engine/time/Clock.h"
+#include "framework/audio/Audio.h"
+#include "framework/common/Singleton.h"
+#include "framework/init/Initializer.h"
+#include "framework/localization/Localization.h"
+#include "framework/services/Notification.h"
+#include "framework/services/ads/Advertisements.h"
+#include "framework/services/ads/DisabledAds.h"
+#include "framework/services/playservices/GooglePlayServices.h"
+#include "framework/services/purchasing/PelmIAPListener.h"
+#include "framework/settings/GameSettings.h"
+#include "framework/storage/AesEncryption.h"
+#include "framework/storage/FileSaveLoad.h"
+#include "framework/time/TimerTicker.h"
+#include "framework/ui/windows/WindowActivity.h"
+#include "framework/update/GlobalUpdate.h"
+#include "game/model/boot/PauseGame.h"
+#include "game/model/saving/GameInfoStateData.h"
+#include "game/model/saving/SaveLoad.h"
+#include "game/model/saving/SavingGame.h"
+#include "game/model/state/GameCurrency.h"
+#include "game/model/state/GameInfo.h"
+#include "game/scenes/GameScenes.h"
+
+namespace {
+
+class Setup {
+public:
+    Setup() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "isleworks-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+        directory_ = pattern;
+        Engine::Paths::SetAssetsRoot(ISLE_TEST_ASSETS);
+        Engine::Paths::SetPersistentDataPath(directory_);
+        Pelm::Saving::FileSaveLoad::SetFlushToDisk(false);
+        AesEncryption::Prepare();
+        // Each start says which copy it goes on from; only warnings and errors are worth seeing here.
+        Engine::Debug::SetSink([](Engine::LogType type, std::string_view message) {
+            if (type != Engine::LogType::Log)
+                std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
+        });
+    }
+    ~Setup() {
+        std::error_code error;
+        std::filesystem::remove_all(directory_, error);
+    }
+    const std::string& Directory() const { return directory_; }
+
+private:
+    std::string directory_;
+};
+const Setup setup;
+
+// Everything a run leaves behind, so that each start begins from an empty engine.
+void ResetRun() {
+    Pelm::Saving::FileSaveLoad::WaitForIdleForTests();
+    Engine::MainThread::Pump();
+    Engine::Application::ResetForTests();
+    Engine::AdMediation::ResetForTests();
+    Engine::MainThread::ResetForTests();
+    Pelm::Initialization::Initializer::ResetForTests();
+    Game::GameInfo::ResetForTests();
+    Pelm::Settings::GameSettings::ResetForTests();
+    Game::Core::Saving::SaveLoad::ResetForTests();
+    Game::Core::Saving::SavingGame::ResetForTests();
+    Pelm::MonoCache::GlobalUpdate::ResetForTests();
+    Pelm::Common::Singleton<Game::GameCurrency>::ResetForTests();
+    Pelm::Common::SingletonBehaviour<Pelm::Ads::Advertisements>::ResetForTests();
+    Pelm::Common::Singleton<Pelm::Ads::Disabling::DisabledAds>::ResetForTests();
+    Pelm::Common::SingletonBehaviour<Pelm::PlayServices::GooglePlayServices>::ResetForTests();
+    Pelm::Common::SingletonBehaviour<Pelm::Purchasing::PelmIAPListener>::ResetForTests();
+    Pelm::Common::SingletonBehaviour<Pelm::Localizations::Localization>::ResetForTests();
+    Pelm::Common::SingletonBehaviour<Pelm::Sound::Audio>::ResetForTests();
+    Pelm::Common::SingletonBehaviour<Pelm::Notifications::Notification>::ResetForTests();
+    Pelm::Common::SingletonBehaviour<PelmLibrary::Tools::TimerTicker>::ResetForTests();
+    Pelm::Common::SingletonBehaviour<Pelm::UI::Windows::WindowActivity>::ResetForTests();
+    Pelm::Common::SingletonBehaviour<Game::PauseGame>::ResetForTests();
+}
+
+void RemoveSaves() {
+    for (const char* name : {"SavedGame.pelm", "SavedGame_backup.pelm"})
+        Engine::FileIO::Remove(setup.Directory() + "/" + name);
+}
+
+// A game far on: every region open with its factory high up, full stock,
+// everything researched, many prestiges behind it.
+Game::Data::GameInfoStateData LateGame() {
+    Game::Data::GameInfoStateData data;
+    data.SystemData.BundleVersionCode = 1;
+    data.SystemData.Guid = "late-game";
+    data.SystemData.DateSaved = Engine::Clock::Now().ToFileTime();
+    data.SystemData.TotalPlayTime = 90 * 24 * 3600;
+    data.Settings.IsInitialized = true;
+    data.Settings.FPS = 60;
+    data.Currency.Gold = Game::Data::ScientificNotationData(4.2e57);
+    data.Currency.Gems = 12000;
+    data.Island.Prestige = {25, 27, 123456789};
+    const int products = static_cast<int>(Game::Config::AssetPathsIn("Data/Configs/Products").size());
+    for (int id = 1; id <= products; ++id) {
+        Game::Data::RegionData region;
+        region.Id = id;
+        region.IsOpen = true;
+        region.Factory.Id = id;
+        region.Factory.Production.ProductId = id;
+        region.Factory.Production.Level = 400;
+        region.Factory.Production.IsWorking = true;
+        data.Island.Regions.Regions.push_back(region);
+        data.Island.Warehouse.Products.push_back({id, 9'000'000'000, 1'000'000});
+        Game::Data::ProductResearchData research;
+        research.ProductId = id;
+        research.ProductIsOpen = true;
+        research.Prestige.Level = 20;
+        research.ResearchProcess.IsResearched = true;
+        data.Island.Research.Research.push_back(research);
+    }
+    return data;
+}
+
+void WriteLateGame() {
+    const std::string text = AesEncryption::Encrypt(Engine::ToJsonText(LateGame()));
+    for (const char* name : {"SavedGame.pelm", "SavedGame_backup.pelm"})
+        Engine::FileIO::WriteAllTextAtomic(setup.Directory() + "/" + name, text);
+}
+
+// Loads the preload scene and runs frames until the game scene reports itself
+// ready; the number of frames it took.
+long BootToLive() {
+    Game::Scenes::SceneSettings settings;
+    settings.PreloadStartDelay = 0;
+    settings.PreloadActivationDelay = 0;
+    bool live = false;
+    const Pelm::ScopedConnection report =
+        Pelm::Initialization::Initializer::Initialized().Subscribe([&live] { live = true; });
+    Game::Scenes::RegisterScenes(settings);
+    Engine::SceneManager::LoadScene(Game::Scenes::PreloadScene);
+    long frames = 0;
+    while (!live && frames < 1'000'000) {
+        Engine::Application::Frame(1.0 / 60.0);
+        ++frames;
+    }
+    if (!live) std::abort();
+    return frames;
+}
+
+void StartUp(benchmark::State& state) {
+    const bool lateGame = state.range(0) != 0;
+    long frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ResetRun();
+        if (lateGame)
+            WriteLateGame();
+        else
+            RemoveSaves();
+        state.ResumeTiming();
+        frames = BootToLive();
+    }
+    ResetRun();
+    RemoveSaves();
+    state.counters["frames"] = static_cast<double>(frames);
+    state.SetLabel(lateGame ? "late-game save" : "new game");
+}
+BENCHMARK(StartUp)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// kB figures of /proc/self/status, in MB.
+double StatusMegabytes(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(key + ":", 0) == 0)
+            return std::strtod(line.c_str() + key.size() + 1, nullptr) / 1024.0;
+    return 0;
+}
+
+// A late-game run: boot, then ten minutes of play with autosave, then quit.
+void LateGameRunMemory(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        ResetRun();
+        WriteLateGame();
+        state.ResumeTiming();
+        BootToLive();
+        for (int i = 0; i < 10 * 60 * 60; ++i) Engine::Application::Frame(1.0 / 60.0);
+        Engine::Application::NotifyQuit();
+    }
+    state.counters["VmHWM_MB"] = StatusMegabytes("VmHWM");
+    state.counters["VmRSS_MB"] = StatusMegabytes("VmRSS");
+    ResetRun();
+    RemoveSaves();
+}
+BENCHMARK(LateGameRunMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
