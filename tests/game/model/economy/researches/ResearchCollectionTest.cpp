@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/core/Debug.h"
 #include "engine/data/Record.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Clock.h"
@@ -208,6 +209,17 @@ TEST_F(ResearchCollectionTest, TheClockPoursSpeedIntoTheQueueWhileThereIsATarget
     timer->SetEnabled(true);
     Tick(2);
     EXPECT_DOUBLE_EQ(m.Progress(1), 2);
+}
+
+TEST_F(ResearchCollectionTest, TheClockWithoutAnyResearchOnlyReportsIt) {
+    auto& m = BuildResearch(Plain(1));
+    auto* timer = Engine::GameObject::Create("Research")->AddComponent<Game::ProductResearchTimer>();
+    Engine::LogCapture log;
+    timer->Init();
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
+    Tick(5);
+    EXPECT_TRUE(timer->IsWaiting());
+    EXPECT_DOUBLE_EQ(m.Progress(1), 0);
 }
 
 TEST_F(ResearchCollectionTest, TheUpgradeMultipliesTheSpeedAndSurvivesResets) {
