@@ -5,12 +5,17 @@
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "game/model/economy/distributors/BonusDistributor.h"
+#include "game/model/economy/rewards/BonusTargets.h"
+#include "game/model/economy/rewards/GlobalBonusesDispatcher.h"
 #include "game/model/saving/SavingGame.h"
 
 namespace Game {
 
 GameInfo::GameInfo() = default;
-GameInfo::~GameInfo() = default;
+GameInfo::~GameInfo() {
+    ReleaseMembers();
+}
 
 void GameInfo::Init(Data::GameInfoStateData data) {
     if (isLoaded_) return;
@@ -69,16 +74,37 @@ void GameInfo::BuildGroup(int group, const Data::GameInfoStateData& data) {
             session_ = std::make_unique<Game::Session>(data.Session);
             stateTutorial_ = std::make_unique<Game::StateTutorial>(data.StateTutorial);
             break;
-        case 2: currency_ = std::make_unique<GameCurrency>(data.Currency); break;
-        case 3: break;  // the island
-        case 4: break;  // inspirations and achievements
-        case 5: offlineEarnings_ = std::make_unique<Game::OfflineEarnings>(data.OfflineEarnings); break;
-        case 6: break;  // promo codes
-        case 7: break;  // purchases
-        case 8: uiSettings_ = std::make_unique<Game::UISettings>(data.UISettings); break;
-        case 9: break;  // analytics
-        case 10: break;  // the bonus distribution, then the island's missions
-        default: break;
+        case 2:
+            currency_ = std::make_unique<GameCurrency>(data.Currency);
+            break;
+        case 3:
+            island_ = std::make_unique<Game::Island>(data.Island, *currency_);
+            break;
+        case 4:
+            inspiration_ = std::make_unique<Game::Inspiration>(data.Inspiration);
+            achievements_ =
+                std::make_unique<Core::World::Achievements::AchievementStateCollection>(data.Achievements);
+            break;
+        case 5:
+            offlineEarnings_ = std::make_unique<Game::OfflineEarnings>(data.OfflineEarnings);
+            break;
+        case 6:
+            bonusCodes_ = std::make_unique<BonusCodeCollection>(data.BonusCodes);
+            break;
+        case 7:
+            purchases_ = std::make_unique<Purchasing::Purchases>(data.Purchases);
+            break;
+        case 8:
+            uiSettings_ = std::make_unique<Game::UISettings>(data.UISettings);
+            break;
+        case 9:
+            analytics_ = std::make_unique<Game::Analytics::GameAnalytics>(data.Analytics, *this);
+            break;
+        case 10:
+            island_->Missions().Init();
+            break;
+        default:
+            break;
     }
 }
 
@@ -88,14 +114,29 @@ void GameInfo::FinishBuild() {
     loaded_.Raise();
 }
 
-void GameInfo::AbandonBuild() {
+void GameInfo::ReleaseMembers() {
+    // The wired bonuses leave their targets while the targets still exist.
+    if (bonusesWired_) Core::Distributors::GlobalBonusesDispatcher::Withdraw();
+    bonusesWired_ = false;
+    if (bonusesThrown_) BonusDistributor::WithdrawBonuses();
+    bonusesThrown_ = false;
+    analytics_.reset();
     uiSettings_.reset();
+    purchases_.reset();
+    bonusCodes_.reset();
     offlineEarnings_.reset();
+    achievements_.reset();
+    inspiration_.reset();
+    island_.reset();
     currency_.reset();
     stateTutorial_.reset();
     session_.reset();
     systemInfo_.reset();
     settings_.reset();
+}
+
+void GameInfo::AbandonBuild() {
+    ReleaseMembers();
     isBuilding_ = false;
     buildFailed_.Raise();
 }
@@ -113,14 +154,20 @@ Data::GameInfoStateData GameInfo::GetStateData() {
     data.Session = session_->GetData();
     data.StateTutorial = stateTutorial_->GetData();
     data.Currency = currency_->GetData();
+    data.Island = island_->GetData();
+    data.Inspiration.Flags = inspiration_->GetData();
+    data.Achievements = achievements_->GetStateData();
     data.OfflineEarnings = offlineEarnings_->GetData();
+    data.BonusCodes = bonusCodes_->GetData();
+    data.Purchases = purchases_->GetData();
     data.UISettings = uiSettings_->GetData();
+    data.Analytics = analytics_->GetData();
     return data;
 }
 
 void GameInfo::AccruePrestige(int state) {
     RequireLoaded("AccruePrestige");
-    // The island's prestige level rises to the accumulated one here, once the island is built.
+    island_->Prestige().Accrue();
     session_->SetIsCurrentSession(true);
     if (state == KeepPrestigeState)
         loaded_.Raise();
@@ -137,12 +184,14 @@ void GameInfo::AccruePrestige(int state) {
 void GameInfo::SetPrestigeValue() {
     RequireLoaded("SetPrestigeValue");
     currency_->SetPrestigeValue();
+    island_->SetPrestigeValue();
     loaded_.Raise();
 }
 
 void GameInfo::SetPartialPrestigeValue() {
     RequireLoaded("SetPartialPrestigeValue");
     currency_->SetPrestigeValue();
+    island_->SetPartialPrestigeValue();
     loaded_.Raise();
 }
 

@@ -2,8 +2,8 @@
 // by group one frame apart, and asked for a fresh record whenever the game
 // saves. It owns every model part for the rest of the run.
 //
-// The island, inspirations, achievements, promo codes, purchases, analytics and
-// the bonus distribution join their groups as they are built; until then their
+// Inspirations, achievements, promo codes, purchases, analytics and the bonus
+// distribution join their groups as they are built; until then their
 // slices of the record are written as zero records.
 #pragma once
 
@@ -14,6 +14,10 @@
 #include "framework/common/Event.h"
 #include "framework/common/SingletonBehaviour.h"
 #include "framework/settings/GameSettings.h"
+#include "game/analytics/GameAnalytics.h"
+#include "game/model/economy/bonuscodes/BonusCodeCollection.h"
+#include "game/model/economy/inspirations/Inspiration.h"
+#include "game/model/economy/island/Island.h"
 #include "game/model/saving/GameInfoStateData.h"
 #include "game/model/state/GameCurrency.h"
 #include "game/model/state/OfflineEarnings.h"
@@ -21,6 +25,8 @@
 #include "game/model/state/StateTutorial.h"
 #include "game/model/state/SystemInfo.h"
 #include "game/model/state/UISettings.h"
+#include "game/purchasing/Purchases.h"
+#include "game/world/achievements/AchievementStateCollection.h"
 
 namespace Game {
 
@@ -65,6 +71,14 @@ public:
     Game::Session* Session() const { return session_.get(); }
     Game::StateTutorial* StateTutorial() const { return stateTutorial_.get(); }
     GameCurrency* Currency() const { return currency_.get(); }
+    Game::Island* Island() const { return island_.get(); }
+    Game::Inspiration* Inspiration() const { return inspiration_.get(); }
+    Core::World::Achievements::AchievementStateCollection* Achievements() const {
+        return achievements_.get();
+    }
+    BonusCodeCollection* BonusCodes() const { return bonusCodes_.get(); }
+    Purchasing::Purchases* Purchases() const { return purchases_.get(); }
+    Game::Analytics::GameAnalytics* Analytics() const { return analytics_.get(); }
     Game::OfflineEarnings* OfflineEarnings() const { return offlineEarnings_.get(); }
     Game::UISettings* UISettings() const { return uiSettings_.get(); }
 
@@ -73,19 +87,28 @@ private:
     void FinishBuild();
     void AbandonBuild();
     void RequireLoaded(const char* operation) const;
+    void ReleaseMembers();
 
     Pelm::EventSource<> loaded_;
     Pelm::EventSource<> buildFailed_;
     bool isLoaded_ = false;
     bool isBuilding_ = false;
+    bool bonusesWired_ = false;
+    bool bonusesThrown_ = false;
 
     std::unique_ptr<Core::SystemInfo> systemInfo_;
     Engine::Ref<Pelm::Settings::GameSettings> settings_;
     std::unique_ptr<Game::Session> session_;
     std::unique_ptr<Game::StateTutorial> stateTutorial_;
     std::unique_ptr<GameCurrency> currency_;
+    std::unique_ptr<Game::Island> island_;
+    std::unique_ptr<Game::Inspiration> inspiration_;
+    std::unique_ptr<Core::World::Achievements::AchievementStateCollection> achievements_;
     std::unique_ptr<Game::OfflineEarnings> offlineEarnings_;
+    std::unique_ptr<BonusCodeCollection> bonusCodes_;
+    std::unique_ptr<Purchasing::Purchases> purchases_;
     std::unique_ptr<Game::UISettings> uiSettings_;
+    std::unique_ptr<Game::Analytics::GameAnalytics> analytics_;
 };
 
 }  // namespace Game

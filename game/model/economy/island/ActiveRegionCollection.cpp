@@ -1,0 +1,42 @@
+#include "game/model/economy/island/ActiveRegionCollection.h"
+
+#include "game/model/economy/island/IslandRegion.h"
+#include "game/model/economy/island/RegionCollection.h"
+#include "game/model/economy/products/Product.h"
+
+namespace Game {
+
+ActiveRegionCollection::ActiveRegionCollection(RegionCollection& regions) : _regions(regions) {}
+
+bool ActiveRegionCollection::TryAddActiveRegions(IslandRegion& region) {
+    if (!region.IsOpen() || !region.Product().IsOpen()) return false;
+    _values.push_back(&region);
+    changed_.Raise();
+    return true;
+}
+
+void ActiveRegionCollection::FollowRegion(IslandRegion& region) {
+    if (TryAddActiveRegions(region)) return;
+    if (!region.IsOpen()) {
+        const std::size_t slot = waiting_.size();
+        waiting_.emplace_back();
+        waiting_[slot] = region.Opened().Subscribe([this, slot](IslandRegion& opened) {
+            waiting_[slot].Disconnect();
+            TryAddActiveRegions(opened);
+        });
+    }
+    if (!region.Product().IsOpen()) {
+        const std::size_t slot = waiting_.size();
+        waiting_.emplace_back();
+        waiting_[slot] = region.Product().Opened().Subscribe([this, slot](Product& product) {
+            waiting_[slot].Disconnect();
+            OnProductOpened(product);
+        });
+    }
+}
+
+void ActiveRegionCollection::OnProductOpened(Product& product) {
+    if (IslandRegion* region = _regions.GetItem(product.Config().Id)) TryAddActiveRegions(*region);
+}
+
+}  // namespace Game

@@ -1,0 +1,75 @@
+#include "game/model/economy/island/Island.h"
+
+#include "game/model/state/GameCurrency.h"
+
+namespace Game {
+
+namespace {
+constexpr int kFirstExpedition = 2;
+}
+
+Island::Island(const Data::IslandData& data, GameCurrency& currency) {
+    SetInstance(this);
+    products_ = std::make_unique<ProductCollection>();
+    royalCourt_ = std::make_unique<Core::World::RoyalCourt::RoyalCourtState>(data.RoyalCourt.Content);
+    warehouse_ = std::make_unique<::Game::Warehouse>(data.Warehouse, *products_);
+    research_ = std::make_unique<ResearchCollection>(data.Research, *warehouse_);
+    expeditions_ = data.Expeditions;
+    regions_ = std::make_unique<RegionCollection>(data.Regions.Regions, *warehouse_, currency.Gold());
+    rareOreMining_ = std::make_unique<Core::World::RareOres::RareOreMiningState>(data.RareOreMining,
+                                                                                 *regions_, *warehouse_);
+    orderFactories_ = data.OrderFactories;
+    prestige_ = std::make_unique<::Game::Prestige>(data.Prestige.Level, data.Prestige.AccumulatedLevel,
+                                                   data.Prestige.Progress, *warehouse_);
+    missions_ = std::make_unique<Core::World::Missions::MissionStateCollection>(data.Missions);
+    talents_ = std::make_unique<Core::World::Talents::RelatedTalentStateCollection>(data.Talents.Content);
+    artifacts_ = std::make_unique<Core::World::Artifacts::ArtifactStateCollection>(
+        data.Artifacts, rareOreMining_->RareOres());
+    regionOpener_ = std::make_unique<IslandRegionOpener>(*regions_, currency, CurrentExpeditionId());
+    prestigeCounter_ = std::make_unique<PrestigeCounter>(*warehouse_, *research_);
+    regionOpener_->TryOpenRegions();
+}
+
+Island::~Island() {
+    // The slot has no other way to be emptied.
+    if (Instance() == this) ResetForTests();
+}
+
+int Island::CurrentExpeditionId() const {
+    return kFirstExpedition;
+}
+
+void Island::SetPrestigeValue() {
+    warehouse_->SetPrestigeValue();
+    research_->SetPrestigeValue();
+    regions_->SetPrestigeValue();
+    regionOpener_->SetExpeditionId(CurrentExpeditionId());
+    regionOpener_->TryOpenRegions();
+}
+
+void Island::SetPartialPrestigeValue() {
+    const int halfId = CurrentExpeditionId() / 2;
+    warehouse_->SetPrestigeValue();
+    research_->SetPartialPrestigeValue(halfId);
+    regions_->SetPartialPrestigeValue(halfId);
+    regionOpener_->SetExpeditionId(CurrentExpeditionId());
+    regionOpener_->TryOpenRegions();
+}
+
+Data::IslandData Island::GetData() {
+    Data::IslandData data;
+    data.Prestige = prestige_->GetData();
+    data.Missions = missions_->GetStateData();
+    data.RoyalCourt.Content = royalCourt_->GetStateData();
+    data.Talents.Content = talents_->GetStateData();
+    data.Artifacts = artifacts_->GetStateData();
+    data.Warehouse = warehouse_->GetData();
+    data.Research = research_->GetData();
+    data.Expeditions = expeditions_;
+    data.Regions.Regions = regions_->GetData();
+    data.RareOreMining = rareOreMining_->GetStateData();
+    data.OrderFactories = orderFactories_;
+    return data;
+}
+
+}  // namespace Game

@@ -1,0 +1,77 @@
+// The root of the economy: builds the catalogue, the warehouse, the regions
+// with their factories, prestige and the island states of the progression
+// features in a fixed order, wires what opens regions and turns production
+// into prestige progress, and gathers everything back into one record.
+//
+// Expeditions and order factories join as they are built; until then their
+// slices of the record are carried through unchanged.
+#pragma once
+
+#include <memory>
+
+#include "framework/common/Singleton.h"
+#include "game/model/economy/island/IslandRegionOpener.h"
+#include "game/model/economy/island/Prestige.h"
+#include "game/model/economy/island/PrestigeCounter.h"
+#include "game/model/economy/island/RegionCollection.h"
+#include "game/model/economy/products/ProductCollection.h"
+#include "game/model/economy/researches/ResearchCollection.h"
+#include "game/model/economy/warehouses/Warehouse.h"
+#include "game/model/saving/IslandData.h"
+#include "game/world/artifacts/ArtifactStateCollection.h"
+#include "game/world/missions/MissionStateCollection.h"
+#include "game/world/rareores/RareOreMiningState.h"
+#include "game/world/royalcourt/RoyalCourtState.h"
+#include "game/world/talents/RelatedTalentStateCollection.h"
+
+namespace Game {
+
+class GameCurrency;
+
+class Island : public Pelm::Common::Singleton<Island> {
+public:
+    // Registers as the singleton instance (the first one stays).
+    Island(const Data::IslandData& data, GameCurrency& currency);
+    // Empties the singleton slot when this is the registered island.
+    ~Island();
+    Island(const Island&) = delete;
+    Island& operator=(const Island&) = delete;
+
+    ::Game::Warehouse& Warehouse() { return *warehouse_; }
+    ResearchCollection& Research() { return *research_; }
+    RegionCollection& Regions() { return *regions_; }
+    ::Game::Prestige& Prestige() { return *prestige_; }
+    Core::World::Missions::MissionStateCollection& Missions() { return *missions_; }
+    Core::World::RoyalCourt::RoyalCourtState& RoyalCourt() { return *royalCourt_; }
+    Core::World::Talents::RelatedTalentStateCollection& Talents() { return *talents_; }
+    Core::World::Artifacts::ArtifactStateCollection& Artifacts() { return *artifacts_; }
+    Core::World::RareOres::RareOreMiningState& RareOreMining() { return *rareOreMining_; }
+    ProductCollection& Products() { return *products_; }
+
+    // The full reset: stocks, regions and their factories; the first region reopens.
+    void SetPrestigeValue();
+    // Keeps the regions up to half the current expedition's Id; resets the rest.
+    void SetPartialPrestigeValue();
+    Data::IslandData GetData();
+
+private:
+    int CurrentExpeditionId() const;
+
+    // Declared first so it goes last: every other member refers to products.
+    std::unique_ptr<ProductCollection> products_;
+    std::unique_ptr<Core::World::RoyalCourt::RoyalCourtState> royalCourt_;
+    std::unique_ptr<::Game::Warehouse> warehouse_;
+    std::unique_ptr<ResearchCollection> research_;
+    Data::ExpeditionCollectionData expeditions_;
+    std::unique_ptr<RegionCollection> regions_;
+    std::unique_ptr<Core::World::RareOres::RareOreMiningState> rareOreMining_;
+    Data::OrderFactoryCollectionData orderFactories_;
+    std::unique_ptr<::Game::Prestige> prestige_;
+    std::unique_ptr<Core::World::Missions::MissionStateCollection> missions_;
+    std::unique_ptr<Core::World::Talents::RelatedTalentStateCollection> talents_;
+    std::unique_ptr<Core::World::Artifacts::ArtifactStateCollection> artifacts_;
+    std::unique_ptr<IslandRegionOpener> regionOpener_;
+    std::unique_ptr<PrestigeCounter> prestigeCounter_;
+};
+
+}  // namespace Game

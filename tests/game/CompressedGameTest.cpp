@@ -1,0 +1,175 @@
+// A whole game in a few simulated minutes on the shipped data set, driven by
+// virtual time: open the first product, produce, sell through a merchant,
+// research and open the next product, and take a prestige. After every step
+// the save goes through its JSON into a new model root, which must give back
+// the same record, and the game goes on from the reloaded model.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "engine/app/Drivers.h"
+#include "engine/data/Record.h"
+#include "framework/time/TimerTicker.h"
+#include "game/model/ModelFixture.h"
+#include "game/model/economy/island/Island.h"
+#include "game/model/economy/staff/ActiveFactoryManager.h"
+#include "game/model/economy/staff/FactoryManagerExperienceAccrue.h"
+#include "game/model/economy/staff/SalesFactoryMerchant.h"
+#include "game/model/saving/StartingSavedData.h"
+#include "game/model/state/bonuses/GlobalBonuses.h"
+
+namespace {
+
+using Game::Data::GameInfoStateData;
+
+class CompressedGameTest : public IsleTest::ModelTest {
+protected:
+    void SetUp() override {
+        ModelTest::SetUp();
+        ResetShared();
+        // The tick source lives across the model's rebuilds, as it lives across scene loads.
+        auto* tickerObject = Engine::GameObject::Create("TimerTicker");
+        tickerObject->AddComponent<PelmLibrary::Tools::TimerTicker>();
+        Engine::Object::DontDestroyOnLoad(tickerObject);
+        Start(Game::Core::Saving::StartingSavedData().GetData());
+    }
+    void TearDown() override {
+        ModelTest::TearDown();
+        ResetShared();
+    }
+    static void ResetShared() {
+        Game::ActiveFactoryManager::ResetForTests();
+        Game::FactoryManagerExperienceAccrue::ResetForTests();
+        Game::SalesFactoryMerchant::ResetForTests();
+        Game::Core::GlobalBonuses::ResetForTests();
+        PelmLibrary::Tools::TimerTicker::ResetForTests();
+    }
+
+    void Start(const GameInfoStateData& data) {
+        boot = StartBoot(false);
+        boot.gameInfo->InitData(data);
+        ASSERT_TRUE(boot.gameInfo->IsLoaded());
+    }
+
+    // The play-time counter follows the process's clock, and a timer that does not
+    // run takes the build time as its dates: neither is part of the game's state.
+    static std::string Comparable(GameInfoStateData data, bool withResearch) {
+        data.SystemData.TotalPlayTime = 0;
+        if (!withResearch) data.Island.Research = {};
+        static const std::regex idleTimer(R"("IsActive":false,"StartDate":-?\d+,"EndDate":-?\d+)");
+        return std::regex_replace(Engine::ToJsonText(data), idleTimer, R"("IsActive":false)");
+    }
+
+    // Save, drop the model as closing the game does, and load the save into a new one.
+    // withResearch false: the research record of a new game only learns on the first
+    // reload after the first product opened that it was researched when the first region opened.
+    void SaveAndReload(const char* step, bool withResearch = true) {
+        SCOPED_TRACE(step);
+        const std::string json = Engine::ToJsonText(boot.gameInfo->GetStateData());
+        Engine::Object::Destroy(boot.gameInfo->gameObject());
+        Frames(1);
+        ResetAll();
+        Game::ActiveFactoryManager::ResetForTests();
+        Game::FactoryManagerExperienceAccrue::ResetForTests();
+        Game::SalesFactoryMerchant::ResetForTests();
+        Game::Core::GlobalBonuses::ResetForTests();
+        Start(Engine::FromJsonText<GameInfoStateData>(json));
+        EXPECT_EQ(Comparable(boot.gameInfo->GetStateData(), withResearch),
+                  Comparable(Engine::FromJsonText<GameInfoStateData>(json), withResearch));
+    }
+
+    static void Play(double seconds) { Engine::VirtualTimeDriver(0.05).Run(seconds); }
+
+    Game::Island& Island() { return *boot.gameInfo->Island(); }
+    Game::Core::Currency::GoldCurrency& Gold() { return boot.gameInfo->Currency()->Gold(); }
+    Game::Product& Product(int id) { return *Island().Products().GetItem(id); }
+    Game::Factory& Factory(int id) { return Island().Regions().GetItem(id)->Factory(); }
+    std::int64_t Stock(int id) { return Island().Warehouse().GetItem(id)->InStock().Value(); }
+
+    // What the product window does: pay the opening price and open.
+    void OpenProduct(int id) {
+        ASSERT_TRUE(Product(id).IsResearched());
+        ASSERT_TRUE(Gold().TrySpend(Product(id).Config().UpgradePrice));
+        Product(id).Open();
+    }
+    // What the merchant window does: pay, hire, appoint and fill its sales.
+    void HireMerchant(int id) {
+        auto& offer = *Factory(id).Merchants().begin();
+        ASSERT_TRUE(Gold().TrySpend(offer.Price()));
+        offer.Purchase();
+        Factory(id).Merchants().ActiveMerchant().Set(offer.Merchant());
+        offer.Merchant().Sales().Add(static_cast<int>(offer.Merchant().Sales().Maximum().Value()));
+    }
+
+    Boot boot;
+};
+
+TEST_F(CompressedGameTest, AWholeGameSavesAndReloadsAfterEveryStep) {
+    // A new game: the first region open, its product researched, 30 gold.
+    EXPECT_TRUE(Island().Regions().GetItem(1)->IsOpen());
+    EXPECT_FALSE(Island().Regions().GetItem(2)->IsOpen());
+    EXPECT_TRUE(Product(1).IsResearched());
+    EXPECT_DOUBLE_EQ(Gold().Value(), 30);
+    SaveAndReload("new game", false);
+
+    // Buy: the first product opens and its factory starts.
+    OpenProduct(1);
+    EXPECT_EQ(Factory(1).Production().Level().Value(), 1);
+    EXPECT_TRUE(Factory(1).Production().IsWorking());
+    SaveAndReload("bought", false);
+
+    // Produce.
+    Play(2 * Product(1).Config().ProductionTime + 0.1);
+    EXPECT_GT(Stock(1), 0);
+    const auto progress = Island().Prestige().Progress().Current().Value();
+    EXPECT_GT(progress, 0);
+    SaveAndReload("produced");
+    EXPECT_EQ(Island().Prestige().Progress().Current().Value(), progress);
+
+    // Sell through a merchant.
+    Play(30);
+    HireMerchant(1);
+    const double before = Gold().Value();
+    Play(60);
+    EXPECT_GT(Gold().Value(), before);
+    SaveAndReload("sold");
+    EXPECT_TRUE(Factory(1).Merchants().ActiveMerchant().IsActive());
+
+    // Research the next product and open it.
+    ASSERT_FALSE(Product(2).IsResearched());
+    Island().Research().ResearchQueue().AddProgress(1e6);
+    EXPECT_TRUE(Product(2).IsResearched());
+    SaveAndReload("researched");
+    EXPECT_TRUE(Product(2).IsResearched());
+    Gold().Add(Product(2).Config().UpgradePrice);
+    OpenProduct(2);
+    SaveAndReload("second product");
+    EXPECT_TRUE(Product(2).IsOpen());
+
+    // Prestige: a level earned, taken with the full reset.
+    Island().Prestige().AddAccumulatedPrestige(1);
+    boot.gameInfo->AccruePrestige(1);
+    EXPECT_EQ(Island().Prestige().CurrentPrestige().Level().Value(), 2);
+    EXPECT_DOUBLE_EQ(Gold().Value(), Game::GameCurrency::PrestigeGold);
+    EXPECT_FALSE(Product(2).IsOpen());
+    EXPECT_EQ(Factory(1).Production().Level().Value(), 0);
+    EXPECT_EQ(Stock(1), 0);
+    SaveAndReload("prestige");
+    EXPECT_EQ(Island().Prestige().GetData().Level, 2);
+    EXPECT_TRUE(Island().Regions().GetItem(1)->IsOpen());
+    EXPECT_TRUE(Product(1).IsResearched());
+    // The merchant stays hired through the reset.
+    EXPECT_TRUE(Factory(1).Merchants().begin()->IsPurchased());
+
+    // The next round starts as the first did, with every price scaled by the prestige.
+    OpenProduct(1);
+    const double multiplier = 1 + Island().Prestige().Config().IncreaseMultiplier;
+    EXPECT_DOUBLE_EQ(Island().Prestige().CurrentPrestige().Booster().Value(), multiplier);
+    EXPECT_GE(Product(1).SellPrice().Value(), Product(1).Config().SellPrice * multiplier - 1e-9);
+    Play(10);
+    EXPECT_GT(Stock(1), 0);
+    SaveAndReload("second round");
+}
+
+}  // namespace
