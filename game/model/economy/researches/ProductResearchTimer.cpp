@@ -1,13 +1,18 @@
 #include "game/model/economy/researches/ProductResearchTimer.h"
 
 #include "engine/core/Debug.h"
+#include "game/model/economy/island/Island.h"
 #include "game/model/economy/researches/ResearchCollection.h"
+#include "game/model/state/GameInfo.h"
 
 namespace Game {
 
 void ProductResearchTimer::Init() {
+    if (!research_)
+        if (GameInfo* gameInfo = GameInfo::Instance())
+            if (Island* island = gameInfo->Island()) research_ = &island->Research();
     if (!research_) {
-        Engine::Debug::LogError("ProductResearchTimer: no research is set");
+        Engine::Debug::LogError("ProductResearchTimer: no island research to run");
         return;
     }
     _researchQueue = &research_->ResearchQueue();

@@ -17,7 +17,7 @@ class ResearchSpeed;
 
 class ProductResearchTimer : public Engine::Behaviour, public Pelm::Initialization::IInitiation {
 public:
-    // Scene wiring: the island's research.
+    // Scene wiring: the island's research; unset, the model root's island is used.
     void SetResearch(ResearchCollection* research) { research_ = research; }
 
     // Takes the queue and the speed of the research, and the tick source.
