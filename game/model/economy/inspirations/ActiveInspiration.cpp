@@ -9,7 +9,8 @@ namespace Game {
 ActiveInspiration::ActiveInspiration(Inspiration& inspiration) {
     for (FlagInspiration& flag : inspiration) {
         deactivatedConnections_.emplace_back(&flag, Pelm::ScopedConnection{});
-        activatedConnections_.emplace_back(flag.Activated().Subscribe([this](FlagInspiration& f) { OnActivated(f); }));
+        activatedConnections_.emplace_back(
+            flag.Activated().Subscribe([this](FlagInspiration& f) { OnActivated(f); }));
         if (flag.IsActive()) {
             _activeList.push_back(&flag);
             Follow(flag);
@@ -26,7 +27,8 @@ FlagInspiration* ActiveInspiration::GetItemByIndex(int index) const {
 void ActiveInspiration::Follow(FlagInspiration& inspiration) {
     for (auto& [flag, connection] : deactivatedConnections_)
         if (flag == &inspiration)
-            connection = inspiration.Deactivated().Subscribe([this](FlagInspiration& f) { OnDeactivated(f); });
+            connection =
+                inspiration.Deactivated().Subscribe([this](FlagInspiration& f) { OnDeactivated(f); });
 }
 
 void ActiveInspiration::OnActivated(FlagInspiration& inspiration) {
@@ -50,6 +52,8 @@ void ActiveInspiration::SetIsFulled(bool isFulled) {
     fullChanged_.Raise(_isFulled);
 }
 
-void ActiveInspiration::CheckFull() { SetIsFulled(Count() >= Maximum); }
+void ActiveInspiration::CheckFull() {
+    SetIsFulled(Count() >= Maximum);
+}
 
 }  // namespace Game

@@ -6,8 +6,9 @@
 
 namespace Game {
 
-FlagInspiration::FlagInspiration(const Data::FlagInspirationData& data,
-                                 std::shared_ptr<const Core::Inspirations::Data::FlagInspirationConfig> config)
+FlagInspiration::FlagInspiration(
+    const Data::FlagInspirationData& data,
+    std::shared_ptr<const Core::Inspirations::Data::FlagInspirationConfig> config)
     : config_(std::move(config)),
       bonus_(config_->Value, false),
       inStock_(data.InStock),
@@ -24,13 +25,21 @@ FlagInspiration::FlagInspiration(const Data::FlagInspirationData& data,
     if (timer_.IsActive()) bonus_.SetActive(true);
 }
 
-FlagInspiration::~FlagInspiration() { Core::GlobalBonuses::RemoveFoldingBooster(config_->BonusType, bonus_); }
+FlagInspiration::~FlagInspiration() {
+    Core::GlobalBonuses::RemoveFoldingBooster(config_->BonusType, bonus_);
+}
 
-void FlagInspiration::Activate() { timer_.Add(static_cast<double>(config_->Duration)); }
+void FlagInspiration::Activate() {
+    timer_.Add(static_cast<double>(config_->Duration));
+}
 
-void FlagInspiration::Add(Engine::TimeSpan time) { timer_.Add(time.TotalSeconds()); }
+void FlagInspiration::Add(Engine::TimeSpan time) {
+    timer_.Add(time.TotalSeconds());
+}
 
-void FlagInspiration::Add(float seconds) { timer_.Add(static_cast<double>(seconds)); }
+void FlagInspiration::Add(float seconds) {
+    timer_.Add(static_cast<double>(seconds));
+}
 
 bool FlagInspiration::TryDeactivated() {
     if (timer_.IsActive()) return false;
@@ -39,6 +48,8 @@ bool FlagInspiration::TryDeactivated() {
     return true;
 }
 
-Data::FlagInspirationData FlagInspiration::GetData() const { return {config_->Id, inStock_.Value(), timer_.GetData()}; }
+Data::FlagInspirationData FlagInspiration::GetData() const {
+    return {config_->Id, inStock_.Value(), timer_.GetData()};
+}
 
 }  // namespace Game
