@@ -17,7 +17,11 @@ std::string GeneralText(Float value, int precision) {
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
     const std::string_view scientific(buffer, static_cast<std::size_t>(end - buffer));
     const std::size_t e = scientific.find('e');
-    const int exponent = std::atoi(scientific.data() + e + 1);
+    // to_chars writes no terminating zero: read the exponent within the text only.
+    const char* exponentText = scientific.data() + e + 1;
+    if (*exponentText == '+') ++exponentText;
+    int exponent = 0;
+    std::from_chars(exponentText, end, exponent);
     std::string_view mantissa = scientific.substr(0, e);
     const bool negative = mantissa.front() == '-';
     if (negative) mantissa.remove_prefix(1);
@@ -47,7 +51,11 @@ std::string GeneralText(Float value, int precision) {
 
 }  // namespace
 
-std::string General(double value, int precision) { return GeneralText(value, precision); }
-std::string General(float value, int precision) { return GeneralText(value, precision); }
+std::string General(double value, int precision) {
+    return GeneralText(value, precision);
+}
+std::string General(float value, int precision) {
+    return GeneralText(value, precision);
+}
 
 }  // namespace Pelm::InvariantNumber
