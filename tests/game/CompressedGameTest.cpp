@@ -1,6 +1,7 @@
 // A whole game in a few simulated minutes on the shipped data set, driven by
-// virtual time: open the first product, produce, sell through a merchant,
-// research and open the next product, and take a prestige. After every step
+// virtual time: open the first product, produce, send an expedition that opens
+// the second region, sell through a merchant, research and open the next
+// product, and take a prestige. After every step
 // the save goes through its JSON into a new model root, which must give back
 // the same record, and the game goes on from the reloaded model.
 #include <gtest/gtest.h>
@@ -127,6 +128,25 @@ TEST_F(CompressedGameTest, AWholeGameSavesAndReloadsAfterEveryStep) {
     SaveAndReload("produced");
     EXPECT_EQ(Island().Prestige().Progress().Current().Value(), progress);
 
+    // Send an expedition: invest what it asks from the stock, send it, and its region opens.
+    auto& expedition = Island().Expeditions().Current();
+    ASSERT_EQ(expedition.Id(), 2);
+    Play(80);
+    for (auto& member : expedition.InvestmentProducts()) {
+        const std::int64_t left = member->TargetInvested().Value() - member->Invested().Value();
+        ASSERT_TRUE(Island().Warehouse().GetItem(1)->TrySpend(left));
+        member->Invest(left);
+    }
+    ASSERT_TRUE(expedition.TrySpend());
+    SaveAndReload("expedition sent");
+    EXPECT_TRUE(Island().Expeditions().Current().ExecutionTimer().IsActive());
+    EXPECT_FALSE(Island().Regions().GetItem(2)->IsOpen());
+    Play(Island().Expeditions().Current().Config()->Time + 1);
+    EXPECT_TRUE(Island().Regions().GetItem(2)->IsOpen());
+    EXPECT_EQ(Island().Expeditions().Current().Id(), 3);
+    SaveAndReload("region opened");
+    EXPECT_TRUE(Island().Regions().GetItem(2)->IsOpen());
+
     // Sell through a merchant.
     Play(30);
     HireMerchant(1);
@@ -153,6 +173,8 @@ TEST_F(CompressedGameTest, AWholeGameSavesAndReloadsAfterEveryStep) {
     EXPECT_EQ(Island().Prestige().CurrentPrestige().Level().Value(), 2);
     EXPECT_DOUBLE_EQ(Gold().Value(), Game::GameCurrency::PrestigeGold);
     EXPECT_FALSE(Product(2).IsOpen());
+    EXPECT_FALSE(Island().Regions().GetItem(2)->IsOpen());
+    EXPECT_EQ(Island().Expeditions().Current().Id(), 2);
     EXPECT_EQ(Factory(1).Production().Level().Value(), 0);
     EXPECT_EQ(Stock(1), 0);
     SaveAndReload("prestige");

@@ -4,17 +4,13 @@
 
 namespace Game {
 
-namespace {
-constexpr int kFirstExpedition = 2;
-}
-
 Island::Island(const Data::IslandData& data, GameCurrency& currency) {
     SetInstance(this);
     products_ = std::make_unique<ProductCollection>();
     royalCourt_ = std::make_unique<Core::World::RoyalCourt::RoyalCourtState>(data.RoyalCourt.Content);
     warehouse_ = std::make_unique<::Game::Warehouse>(data.Warehouse, *products_);
     research_ = std::make_unique<ResearchCollection>(data.Research, *warehouse_);
-    expeditions_ = data.Expeditions;
+    expeditions_ = std::make_unique<ExpeditionCollection>(data.Expeditions, *warehouse_);
     regions_ = std::make_unique<RegionCollection>(data.Regions.Regions, *warehouse_, currency.Gold());
     rareOreMining_ = std::make_unique<Core::World::RareOres::RareOreMiningState>(data.RareOreMining,
                                                                                  *regions_, *warehouse_);
@@ -25,7 +21,7 @@ Island::Island(const Data::IslandData& data, GameCurrency& currency) {
     talents_ = std::make_unique<Core::World::Talents::RelatedTalentStateCollection>(data.Talents.Content);
     artifacts_ = std::make_unique<Core::World::Artifacts::ArtifactStateCollection>(
         data.Artifacts, rareOreMining_->RareOres());
-    regionOpener_ = std::make_unique<IslandRegionOpener>(*regions_, currency, CurrentExpeditionId());
+    regionOpener_ = std::make_unique<IslandRegionOpener>(*regions_, expeditions_->Current(), currency);
     prestigeCounter_ = std::make_unique<PrestigeCounter>(*warehouse_, *research_);
     regionOpener_->TryOpenRegions();
 }
@@ -35,15 +31,12 @@ Island::~Island() {
     if (Instance() == this) ResetForTests();
 }
 
-int Island::CurrentExpeditionId() const {
-    return kFirstExpedition;
-}
-
 void Island::SetPrestigeValue() {
     warehouse_->SetPrestigeValue();
     research_->SetPrestigeValue();
+    // Stopping the current expedition completes it: the opener opens its region first.
+    expeditions_->SetPrestigeValue();
     regions_->SetPrestigeValue();
-    regionOpener_->SetExpeditionId(CurrentExpeditionId());
     regionOpener_->TryOpenRegions();
 }
 
@@ -51,8 +44,8 @@ void Island::SetPartialPrestigeValue() {
     const int halfId = CurrentExpeditionId() / 2;
     warehouse_->SetPrestigeValue();
     research_->SetPartialPrestigeValue(halfId);
+    expeditions_->SetPartialPrestigeValue();
     regions_->SetPartialPrestigeValue(halfId);
-    regionOpener_->SetExpeditionId(CurrentExpeditionId());
     regionOpener_->TryOpenRegions();
 }
 
@@ -65,7 +58,7 @@ Data::IslandData Island::GetData() {
     data.Artifacts = artifacts_->GetStateData();
     data.Warehouse = warehouse_->GetData();
     data.Research = research_->GetData();
-    data.Expeditions = expeditions_;
+    data.Expeditions = expeditions_->GetData();
     data.Regions.Regions = regions_->GetData();
     data.RareOreMining = rareOreMining_->GetStateData();
     data.OrderFactories = orderFactories_;

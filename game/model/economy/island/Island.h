@@ -3,13 +3,14 @@
 // features in a fixed order, wires what opens regions and turns production
 // into prestige progress, and gathers everything back into one record.
 //
-// Expeditions and order factories join as they are built; until then their
-// slices of the record are carried through unchanged.
+// Order factories join as they are built; until then their slice of the
+// record is carried through unchanged.
 #pragma once
 
 #include <memory>
 
 #include "framework/common/Singleton.h"
+#include "game/model/economy/expeditions/ExpeditionCollection.h"
 #include "game/model/economy/island/IslandRegionOpener.h"
 #include "game/model/economy/island/Prestige.h"
 #include "game/model/economy/island/PrestigeCounter.h"
@@ -39,6 +40,7 @@ public:
 
     ::Game::Warehouse& Warehouse() { return *warehouse_; }
     ResearchCollection& Research() { return *research_; }
+    ExpeditionCollection& Expeditions() { return *expeditions_; }
     RegionCollection& Regions() { return *regions_; }
     ::Game::Prestige& Prestige() { return *prestige_; }
     Core::World::Missions::MissionStateCollection& Missions() { return *missions_; }
@@ -55,14 +57,14 @@ public:
     Data::IslandData GetData();
 
 private:
-    int CurrentExpeditionId() const;
+    int CurrentExpeditionId() const { return expeditions_->Current().Id(); }
 
     // Declared first so it goes last: every other member refers to products.
     std::unique_ptr<ProductCollection> products_;
     std::unique_ptr<Core::World::RoyalCourt::RoyalCourtState> royalCourt_;
     std::unique_ptr<::Game::Warehouse> warehouse_;
     std::unique_ptr<ResearchCollection> research_;
-    Data::ExpeditionCollectionData expeditions_;
+    std::unique_ptr<ExpeditionCollection> expeditions_;
     std::unique_ptr<RegionCollection> regions_;
     std::unique_ptr<Core::World::RareOres::RareOreMiningState> rareOreMining_;
     Data::OrderFactoryCollectionData orderFactories_;

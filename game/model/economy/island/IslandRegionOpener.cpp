@@ -1,5 +1,6 @@
 #include "game/model/economy/island/IslandRegionOpener.h"
 
+#include "game/model/economy/expeditions/Expedition.h"
 #include "game/model/economy/island/RegionCollection.h"
 #include "game/model/economy/products/Product.h"
 #include "game/model/state/GameCurrency.h"
@@ -10,6 +11,14 @@ namespace {
 constexpr int kFirstRegion = 1;
 constexpr double kFirstProductGold = 1.5;  // times product 1's opening price
 }  // namespace
+
+IslandRegionOpener::IslandRegionOpener(RegionCollection& regions, Expedition& expedition,
+                                       GameCurrency& currency)
+    : _regions(regions), _expedition(&expedition), _currency(currency), expeditionId_(expedition.Id()) {
+    // The collection advanced the Id before this handler runs.
+    completedConnection_ = expedition.Completed().Subscribe(
+        [this](Expedition& completed) { OnExpeditionCompleted(completed.Id()); });
+}
 
 IslandRegionOpener::IslandRegionOpener(RegionCollection& regions, GameCurrency& currency, int expeditionId)
     : _regions(regions), _currency(currency), expeditionId_(expeditionId) {}
@@ -25,6 +34,7 @@ void IslandRegionOpener::OnExpeditionCompleted(int currentExpeditionId) {
 }
 
 void IslandRegionOpener::TryOpenRegions() {
+    if (_expedition) expeditionId_ = _expedition->Id();
     OpenFirstRegion();
     for (int id = kFirstRegion; id < expeditionId_; ++id) TryOpen(id);
 }

@@ -6,12 +6,15 @@
 
 namespace Game {
 
+class Expedition;
 class GameCurrency;
 class RegionCollection;
 
 class IslandRegionOpener {
 public:
-    // expeditionId: the Id of the current expedition (expedition Ids start at 2).
+    // Follows the current expedition: each completion opens the region of the one just finished.
+    IslandRegionOpener(RegionCollection& regions, Expedition& expedition, GameCurrency& currency);
+    // Without an expedition chain: expeditionId stands for the current expedition's Id.
     IslandRegionOpener(RegionCollection& regions, GameCurrency& currency, int expeditionId = 2);
     IslandRegionOpener(const IslandRegionOpener&) = delete;
     IslandRegionOpener& operator=(const IslandRegionOpener&) = delete;
@@ -28,8 +31,10 @@ private:
     void TryOpen(int id);
 
     RegionCollection& _regions;
+    Expedition* _expedition = nullptr;
     GameCurrency& _currency;
     int expeditionId_;
+    Pelm::ScopedConnection completedConnection_;
 };
 
 }  // namespace Game

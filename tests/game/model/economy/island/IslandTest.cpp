@@ -76,9 +76,7 @@ TEST_F(IslandTest, TheRecordRoundTripsThroughItsJson) {
     Run(10);
     built.Regions().GetItem(3)->Open();
     Game::Data::IslandData data = built.GetData();
-    // Slices whose owners are not part of the island yet come back as they went in.
-    data.Expeditions.Managers.ActiveManager.Id = 1;
-    data.Expeditions.Expedition.ExpeditionId = 3;
+    // Slices whose owners keep them for their own feature come back as they went in.
     data.Talents.Content = {{2, 5}};
     const std::string json = Engine::ToJsonText(data);
 
