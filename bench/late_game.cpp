@@ -1,0 +1,136 @@
+// One frame of a late-game island through the model root: every region open
+// and working at a high level with a manager and a selling merchant, every
+// product researched and open, an expedition under way, prestige taken
+// several times. The stocks are
+// brought back to half their capacity now and then (outside the timing), so
+// that no factory settles into waiting for space or ingredients.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "config/factories/FactoryConfig.h"
+#include "config/factories/FactoryManagerOfferConfig.h"
+#include "config/products/ProductConfig.h"
+#include "engine/app/Application.h"
+#include "engine/data/Paths.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Clock.h"
+#include "framework/settings/GameSettings.h"
+#include "framework/storage/AesEncryption.h"
+#include "framework/time/TimerTicker.h"
+#include "framework/update/GlobalUpdate.h"
+#include "game/model/economy/island/Island.h"
+#include "game/model/state/GameInfo.h"
+
+namespace {
+
+constexpr int kLevel = 100;
+constexpr double kFrame = 1.0 / 60.0;
+constexpr std::int64_t kRestockEvery = 6000;  // frames: 100 s of game time
+
+Game::Data::GameInfoStateData LateGame() {
+    using namespace Game::Core;
+    Game::Data::GameInfoStateData data;
+    data.SystemData.Guid = "late-game";
+    data.Settings.IsInitialized = true;
+    data.Currency.Gold = Game::Data::ScientificNotationData(1e6);
+    auto& island = data.Island;
+    island.Prestige = {12, 14, 1000};
+    island.Warehouse.Upgrade.Level = 100;  // past the ladder: every capacity multiplier counts
+    // An expedition half-way through the chain, under way for the whole run.
+    const std::int64_t now = Engine::Clock::Now().ToFileTime();
+    island.Expeditions.Expedition.ExpeditionId = 8;
+    island.Expeditions.Expedition.ExecutionTimer = {true, now, now + 1'000'000LL * 10'000'000LL};
+    const auto factoryConfig = Factories::Data::FactoryConfig::Load();
+    const auto managerOffers = Factories::Data::FactoryManagerOfferConfig::LoadAll();
+    const int manager = managerOffers.front()->Id;
+    const int merchant = factoryConfig->Merchants.front().Id;
+    for (const auto& product : Products::Data::ProductConfig::LoadAll()) {
+        const int id = product->Id;
+        Game::Data::ProductResearchData research;
+        research.ProductId = id;
+        research.ProductIsOpen = true;
+        research.ResearchProcess.IsResearched = true;
+        research.Prestige.Level = 20;
+        island.Research.Research.push_back(research);
+
+        Game::Data::RegionData region;
+        region.Id = id;
+        region.IsOpen = true;
+        region.Factory.Id = id;
+        region.Factory.Production = {id, kLevel, true, {kLevel, {}, 0}, 0};
+        region.Factory.Managers.ActiveManager.Id = manager;
+        region.Factory.Managers.ManagerOffers = {{manager, true, {manager, 5, {}}}};
+        region.Factory.Merchants.ActiveMerchant.Id = merchant;
+        region.Factory.Merchants.MerchantOffers = {{merchant, true, {0, 10, 1000, {}}}};
+        island.Regions.Regions.push_back(region);
+    }
+    return data;
+}
+
+void Restock(Game::Warehouse& warehouse) {
+    for (Game::WarehouseProduct& stock : warehouse) {
+        const std::int64_t target = stock.Capacity().Value() / 2;
+        const std::int64_t now = stock.InStock().Value();
+        if (now > target)
+            stock.TrySpend(now - target);
+        else
+            stock.Add(target - now);
+    }
+}
+
+void LateGameFrame(benchmark::State& state) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "isleworks-late-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+    Engine::Application::ResetForTests();
+    Engine::Paths::SetAssetsRoot(ISLE_TEST_ASSETS);
+    Engine::Paths::SetPersistentDataPath(pattern);
+    AesEncryption::Prepare();
+    PelmLibrary::Tools::TimerTicker::ResetForTests();
+    Engine::GameObject::Create("TimerTicker")->AddComponent<PelmLibrary::Tools::TimerTicker>();
+    Engine::GameObject* root = Engine::GameObject::Create("Game");
+    root->AddComponent<Pelm::MonoCache::GlobalUpdate>();
+    root->AddComponent<Pelm::Settings::GameSettings>();
+    auto* gameInfo = root->AddComponent<Game::GameInfo>();
+    Engine::Clock::SetOverride(Engine::DateTime::FromLocal(2024, 5, 17, 12, 0, 0));
+    gameInfo->InitData(LateGame());
+    if (!gameInfo->IsLoaded()) {
+        state.SkipWithError("the late-game record did not build");
+        return;
+    }
+    Game::Island& island = *gameInfo->Island();
+    Restock(island.Warehouse());
+    const double goldBefore = gameInfo->Currency()->Gold().Value();
+
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        Engine::Application::Frame(kFrame, kFrame);
+        if (++frames % kRestockEvery == 0) {
+            state.PauseTiming();
+            Restock(island.Warehouse());
+            state.ResumeTiming();
+        }
+    }
+    int working = 0;
+    for (auto& region : island.Regions())
+        if (region.Factory().Production().ProductionCycle().Timer().IsActive()) ++working;
+    state.counters["regions"] = static_cast<double>(island.Regions().Count());
+    state.counters["working_at_end"] = working;
+    state.counters["expedition_under_way"] =
+        island.Expeditions().Current().ExecutionTimer().IsActive() ? 1 : 0;
+    state.counters["gold_gain"] = gameInfo->Currency()->Gold().Value() - goldBefore;
+    Engine::Application::ResetForTests();
+    Game::GameInfo::ResetForTests();
+    Pelm::Settings::GameSettings::ResetForTests();
+    Pelm::MonoCache::GlobalUpdate::ResetForTests();
+    PelmLibrary::Tools::TimerTicker::ResetForTests();
+    Engine::Clock::ClearOverride();
+    std::error_code error;
+    std::filesystem::remove_all(pattern, error);
+}
+BENCHMARK(LateGameFrame);
+
+}  // namespace
