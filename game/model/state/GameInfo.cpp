@@ -101,6 +101,8 @@ void GameInfo::BuildGroup(int group, const Data::GameInfoStateData& data) {
             analytics_ = std::make_unique<Game::Analytics::GameAnalytics>(data.Analytics, *this);
             break;
         case 10:
+            // Once per run: a second distribution would count every bonus twice.
+            bonusesThrown_ = BonusDistributor::ThrowBonuses(BonusSources::From(*this));
             island_->Missions().Init();
             break;
         default:

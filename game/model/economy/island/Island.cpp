@@ -14,7 +14,7 @@ Island::Island(const Data::IslandData& data, GameCurrency& currency) {
     regions_ = std::make_unique<RegionCollection>(data.Regions.Regions, *warehouse_, currency.Gold());
     rareOreMining_ = std::make_unique<Core::World::RareOres::RareOreMiningState>(data.RareOreMining,
                                                                                  *regions_, *warehouse_);
-    orderFactories_ = data.OrderFactories;
+    orderFactories_ = std::make_unique<OrderFactoryCollection>(data.OrderFactories.Factories, *warehouse_);
     prestige_ = std::make_unique<::Game::Prestige>(data.Prestige.Level, data.Prestige.AccumulatedLevel,
                                                    data.Prestige.Progress, *warehouse_);
     missions_ = std::make_unique<Core::World::Missions::MissionStateCollection>(data.Missions);
@@ -37,6 +37,7 @@ void Island::SetPrestigeValue() {
     // Stopping the current expedition completes it: the opener opens its region first.
     expeditions_->SetPrestigeValue();
     regions_->SetPrestigeValue();
+    orderFactories_->SetPrestigeValue();
     regionOpener_->TryOpenRegions();
 }
 
@@ -46,6 +47,7 @@ void Island::SetPartialPrestigeValue() {
     research_->SetPartialPrestigeValue(halfId);
     expeditions_->SetPartialPrestigeValue();
     regions_->SetPartialPrestigeValue(halfId);
+    orderFactories_->SetPrestigeValue();
     regionOpener_->TryOpenRegions();
 }
 
@@ -61,7 +63,7 @@ Data::IslandData Island::GetData() {
     data.Expeditions = expeditions_->GetData();
     data.Regions.Regions = regions_->GetData();
     data.RareOreMining = rareOreMining_->GetStateData();
-    data.OrderFactories = orderFactories_;
+    data.OrderFactories.Factories = orderFactories_->GetData();
     return data;
 }
 

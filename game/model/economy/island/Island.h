@@ -2,9 +2,6 @@
 // with their factories, prestige and the island states of the progression
 // features in a fixed order, wires what opens regions and turns production
 // into prestige progress, and gathers everything back into one record.
-//
-// Order factories join as they are built; until then their slice of the
-// record is carried through unchanged.
 #pragma once
 
 #include <memory>
@@ -15,6 +12,7 @@
 #include "game/model/economy/island/Prestige.h"
 #include "game/model/economy/island/PrestigeCounter.h"
 #include "game/model/economy/island/RegionCollection.h"
+#include "game/model/economy/orders/OrderFactoryCollection.h"
 #include "game/model/economy/products/ProductCollection.h"
 #include "game/model/economy/researches/ResearchCollection.h"
 #include "game/model/economy/warehouses/Warehouse.h"
@@ -42,6 +40,7 @@ public:
     ResearchCollection& Research() { return *research_; }
     ExpeditionCollection& Expeditions() { return *expeditions_; }
     RegionCollection& Regions() { return *regions_; }
+    OrderFactoryCollection& OrderFactories() { return *orderFactories_; }
     ::Game::Prestige& Prestige() { return *prestige_; }
     Core::World::Missions::MissionStateCollection& Missions() { return *missions_; }
     Core::World::RoyalCourt::RoyalCourtState& RoyalCourt() { return *royalCourt_; }
@@ -67,7 +66,7 @@ private:
     std::unique_ptr<ExpeditionCollection> expeditions_;
     std::unique_ptr<RegionCollection> regions_;
     std::unique_ptr<Core::World::RareOres::RareOreMiningState> rareOreMining_;
-    Data::OrderFactoryCollectionData orderFactories_;
+    std::unique_ptr<OrderFactoryCollection> orderFactories_;
     std::unique_ptr<::Game::Prestige> prestige_;
     std::unique_ptr<Core::World::Missions::MissionStateCollection> missions_;
     std::unique_ptr<Core::World::Talents::RelatedTalentStateCollection> talents_;
