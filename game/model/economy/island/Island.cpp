@@ -22,8 +22,14 @@ Island::Island(const Data::IslandData& data, GameCurrency& currency) {
     artifacts_ = std::make_unique<Core::World::Artifacts::ArtifactStateCollection>(
         data.Artifacts, rareOreMining_->RareOres());
     regionOpener_ = std::make_unique<IslandRegionOpener>(*regions_, expeditions_->Current(), currency);
+    orderFactoryOpener_ = std::make_unique<OrderFactoryOpener>(*regions_, *orderFactories_);
     prestigeCounter_ = std::make_unique<PrestigeCounter>(*warehouse_, *research_);
+    OpenRegionsAndFactories();
+}
+
+void Island::OpenRegionsAndFactories() {
     regionOpener_->TryOpenRegions();
+    orderFactoryOpener_->TryOpenFactories();
 }
 
 Island::~Island() {
@@ -38,7 +44,7 @@ void Island::SetPrestigeValue() {
     expeditions_->SetPrestigeValue();
     regions_->SetPrestigeValue();
     orderFactories_->SetPrestigeValue();
-    regionOpener_->TryOpenRegions();
+    OpenRegionsAndFactories();
 }
 
 void Island::SetPartialPrestigeValue() {
@@ -48,7 +54,7 @@ void Island::SetPartialPrestigeValue() {
     expeditions_->SetPartialPrestigeValue();
     regions_->SetPartialPrestigeValue(halfId);
     orderFactories_->SetPrestigeValue();
-    regionOpener_->TryOpenRegions();
+    OpenRegionsAndFactories();
 }
 
 Data::IslandData Island::GetData() {

@@ -13,6 +13,7 @@
 #include "game/model/economy/island/PrestigeCounter.h"
 #include "game/model/economy/island/RegionCollection.h"
 #include "game/model/economy/orders/OrderFactoryCollection.h"
+#include "game/model/economy/orders/OrderFactoryOpener.h"
 #include "game/model/economy/products/ProductCollection.h"
 #include "game/model/economy/researches/ResearchCollection.h"
 #include "game/model/economy/warehouses/Warehouse.h"
@@ -56,6 +57,7 @@ public:
     Data::IslandData GetData();
 
 private:
+    void OpenRegionsAndFactories();
     int CurrentExpeditionId() const { return expeditions_->Current().Id(); }
 
     // Declared first so it goes last: every other member refers to products.
@@ -72,6 +74,7 @@ private:
     std::unique_ptr<Core::World::Talents::RelatedTalentStateCollection> talents_;
     std::unique_ptr<Core::World::Artifacts::ArtifactStateCollection> artifacts_;
     std::unique_ptr<IslandRegionOpener> regionOpener_;
+    std::unique_ptr<OrderFactoryOpener> orderFactoryOpener_;
     std::unique_ptr<PrestigeCounter> prestigeCounter_;
 };
 

@@ -103,4 +103,21 @@ TEST_F(IslandTest, TheFullResetEmptiesTheStocksAndLeavesOnlyTheFirstRegionOpen) 
     EXPECT_EQ(OpenRegions(), std::vector<int>{1});
 }
 
+TEST_F(IslandTest, AnOrderFactoryOpensWithItsRegionAndAgainAfterAPrestige) {
+    // Region 4 opened by the expedition of its Id.
+    Game::Data::IslandData played;
+    played.Expeditions.Expedition.ExpeditionId = 5;
+    auto& built = Build(played);
+    EXPECT_TRUE(built.Regions().GetItem(4)->IsOpen());
+    Game::OrderFactory* opened = nullptr;
+    for (auto& factory : built.OrderFactories())
+        if (factory.IsOpen()) opened = &factory;
+    ASSERT_NE(opened, nullptr);
+
+    built.SetPrestigeValue();  // the chain restarts: the factory's region is closed again
+    EXPECT_FALSE(opened->IsOpen());
+    built.Regions().GetItem(4)->Open();
+    EXPECT_TRUE(opened->IsOpen());
+}
+
 }  // namespace
