@@ -1,7 +1,7 @@
 // One frame of a late-game island through the model root: every region open
 // and working at a high level with a manager and a selling merchant, every
-// product researched and open, an expedition under way, prestige taken
-// several times. The stocks are
+// product researched and open, so every order factory is open with its
+// order, an expedition under way, prestige taken several times. The stocks are
 // brought back to half their capacity now and then (outside the timing), so
 // that no factory settles into waiting for space or ingredients.
 #include <benchmark/benchmark.h>
@@ -119,6 +119,10 @@ void LateGameFrame(benchmark::State& state) {
         if (region.Factory().Production().ProductionCycle().Timer().IsActive()) ++working;
     state.counters["regions"] = static_cast<double>(island.Regions().Count());
     state.counters["working_at_end"] = working;
+    int orderFactories = 0;
+    for (auto& factory : island.OrderFactories())
+        if (factory.IsOpen()) ++orderFactories;
+    state.counters["order_factories_open"] = orderFactories;
     state.counters["expedition_under_way"] =
         island.Expeditions().Current().ExecutionTimer().IsActive() ? 1 : 0;
     state.counters["gold_gain"] = gameInfo->Currency()->Gold().Value() - goldBefore;
