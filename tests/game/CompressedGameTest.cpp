@@ -55,17 +55,14 @@ protected:
 
     // The play-time counter follows the process's clock, and a timer that does not
     // run takes the build time as its dates: neither is part of the game's state.
-    static std::string Comparable(GameInfoStateData data, bool withResearch) {
+    static std::string Comparable(GameInfoStateData data) {
         data.SystemData.TotalPlayTime = 0;
-        if (!withResearch) data.Island.Research = {};
         static const std::regex idleTimer(R"("IsActive":false,"StartDate":-?\d+,"EndDate":-?\d+)");
         return std::regex_replace(Engine::ToJsonText(data), idleTimer, R"("IsActive":false)");
     }
 
     // Save, drop the model as closing the game does, and load the save into a new one.
-    // withResearch false: the research record of a new game only learns on the first
-    // reload after the first product opened that it was researched when the first region opened.
-    void SaveAndReload(const char* step, bool withResearch = true) {
+    void SaveAndReload(const char* step) {
         SCOPED_TRACE(step);
         const std::string json = Engine::ToJsonText(boot.gameInfo->GetStateData());
         Engine::Object::Destroy(boot.gameInfo->gameObject());
@@ -76,8 +73,8 @@ protected:
         Game::SalesFactoryMerchant::ResetForTests();
         Game::Core::GlobalBonuses::ResetForTests();
         Start(Engine::FromJsonText<GameInfoStateData>(json));
-        EXPECT_EQ(Comparable(boot.gameInfo->GetStateData(), withResearch),
-                  Comparable(Engine::FromJsonText<GameInfoStateData>(json), withResearch));
+        EXPECT_EQ(Comparable(boot.gameInfo->GetStateData()),
+                  Comparable(Engine::FromJsonText<GameInfoStateData>(json)));
     }
 
     static void Play(double seconds) { Engine::VirtualTimeDriver(0.05).Run(seconds); }
@@ -112,13 +109,13 @@ TEST_F(CompressedGameTest, AWholeGameSavesAndReloadsAfterEveryStep) {
     EXPECT_FALSE(Island().Regions().GetItem(2)->IsOpen());
     EXPECT_TRUE(Product(1).IsResearched());
     EXPECT_DOUBLE_EQ(Gold().Value(), 30);
-    SaveAndReload("new game", false);
+    SaveAndReload("new game");
 
     // Buy: the first product opens and its factory starts.
     OpenProduct(1);
     EXPECT_EQ(Factory(1).Production().Level().Value(), 1);
     EXPECT_TRUE(Factory(1).Production().IsWorking());
-    SaveAndReload("bought", false);
+    SaveAndReload("bought");
 
     // Produce.
     Play(2 * Product(1).Config().ProductionTime + 0.1);

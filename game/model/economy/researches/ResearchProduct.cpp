@@ -22,6 +22,11 @@ ResearchProduct::ResearchProduct(const Data::ProductResearchData& saved, ::Game:
     } else if (researchProcess_.IsResearched()) {
         product_.SetResearched();
     }
+    // An open product loads researched with its progress full; opening it in
+    // play records the same, so a save taken now reads back as it was written.
+    openedConnection_ = product_.Opened().Subscribe([this](::Game::Product&) {
+        if (!researchProcess_.IsResearched()) researchProcess_.Complete();
+    });
 }
 
 ResearchProduct::~ResearchProduct() {

@@ -1,6 +1,6 @@
 // One product as research sees it: whether its research conditions hold, its
 // research progress and its knowledge. It restores the product's saved
-// researched and open state.
+// researched and open state, and an opened product's research is complete.
 #pragma once
 
 #include "config/researches/ResearchConfig.h"
@@ -54,6 +54,7 @@ private:
     KnowledgeProduct knowledge_;
     Pelm::ScopedConnection requiredConnection_;
     Pelm::ScopedConnection researchedConnection_;
+    Pelm::ScopedConnection openedConnection_;
 };
 
 }  // namespace Game

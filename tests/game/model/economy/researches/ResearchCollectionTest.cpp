@@ -98,6 +98,27 @@ TEST_F(ResearchCollectionTest, SpeedFollowsItsLevelAndItsBoosters) {
     }
 }
 
+// As the first-region rule does: marked researched from outside, then opened
+// by the player. The record says open and researched at once, as it reads back.
+TEST_F(ResearchCollectionTest, AProductOpenedInPlayRecordsItsResearchComplete) {
+    Game::Data::ResearchCollectionData saved;
+    saved.Research = {Closed(1, 1, 40), Closed(2)};
+    auto& m = BuildResearch(Plain(3), saved);
+    ASSERT_EQ(m.TargetId(), 1);
+    m.Product(1).SetResearched();
+    EXPECT_FALSE(m.Research(1).ResearchProcess().IsResearched());
+    EXPECT_EQ(m.TargetId(), 1);
+
+    m.Product(1).Open();
+    EXPECT_TRUE(m.Research(1).ResearchProcess().IsResearched());
+    EXPECT_DOUBLE_EQ(m.Progress(1), 100);
+    EXPECT_EQ(m.TargetId(), 2);
+    const auto data = m.research->GetData();
+    EXPECT_TRUE(data.Research[0].ProductIsOpen);
+    EXPECT_TRUE(data.Research[0].ResearchProcess.IsResearched);
+    EXPECT_EQ(Engine::ToJsonText(ReloadResearch().research->GetData()), Engine::ToJsonText(data));
+}
+
 TEST_F(ResearchCollectionTest, TheWatcherFollowsGoldAndTheNextProduct) {
     Game::Data::ResearchCollectionData saved;
     saved.Research = {Open(1), Closed(2)};
