@@ -11,9 +11,11 @@
 #include "engine/app/Application.h"
 #include "engine/app/Drivers.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/data/Paths.h"
 #include "engine/data/PlayerPrefs.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/time/Clock.h"
@@ -44,6 +46,21 @@ void RememberHeadlessEnd() {
     Engine::PlayerPrefs::Save();
 }
 
+// Destroys every scene object, the run-long ones included, when the run ends.
+// The model's bonus wiring reaches into groups that live in function statics;
+// left to the program's exit, the objects would die after those groups.
+struct EndOfRun {
+    EndOfRun() = default;
+    EndOfRun(const EndOfRun&) = delete;
+    EndOfRun& operator=(const EndOfRun&) = delete;
+    ~EndOfRun() {
+        Engine::World::UnloadAllScenes();
+        for (Engine::GameObject* root : Engine::World::PersistentScene().GetRootGameObjects())
+            Engine::Object::Destroy(root);
+        Engine::World::FlushDestroys();
+    }
+};
+
 }  // namespace
 
 int RunGame(const RunOptions& options) {
@@ -55,6 +72,7 @@ int RunGame(const RunOptions& options) {
         Game::Scenes::SceneSettings settings;
         settings.LogLoadingProgress = true;
         Game::Scenes::RegisterScenes(settings);
+        const EndOfRun endOfRun;
         // The first time the game scene reports itself ready, the game is live.
         bool live = false;
         const Pelm::ScopedConnection liveReport =

@@ -47,6 +47,11 @@
 #include "game/model/boot/PreloadGameDisplay.h"
 #include "game/model/boot/PreloadProgressBar.h"
 #include "game/model/boot/PreloadWindow.h"
+#include "game/model/economy/distributors/BonusDistributor.h"
+#include "game/model/economy/researches/ProductResearchTimer.h"
+#include "game/model/economy/rewards/DistributorEntryPoint.h"
+#include "game/model/economy/rewards/GlobalBonusesDispatcher.h"
+#include "game/model/economy/rewards/RewardAccrual.h"
 #include "game/model/saving/MobileSaveLoad.h"
 #include "game/model/saving/SavingAfterChangeCurrency.h"
 #include "game/model/saving/SavingAfterPurchase.h"
@@ -157,6 +162,15 @@ GameObject* BuildPersistentRoot(const SceneSettings& settings) {
     Pelm::Ads::Advertisements* advertisements = BuildAdvertising(root, settings);
 
     auto* gameInfo = root->AddComponent<Game::GameInfo>();
+    // The end of the model build hands out the bonuses through the entry point;
+    // the granter serves orders, promo codes and offers for the whole run.
+    GameObject* distributors = Child("Distributors", root);
+    auto* entryPoint = distributors->AddComponent<Game::Core::Distributors::DistributorEntryPoint>();
+    entryPoint->SetBonusDistributor(distributors->AddComponent<Game::BonusDistributor>());
+    entryPoint->SetGlobalBonusesDispatcher(
+        distributors->AddComponent<Game::Core::Distributors::GlobalBonusesDispatcher>());
+    gameInfo->SetDistributorEntryPoint(entryPoint);
+    Child("RewardAccrual", root)->AddComponent<Game::Purchasing::RewardAccrual>()->SetGameInfo(gameInfo);
     auto* saveLoad = root->AddComponent<MobilePlatform::Saving::MobileSaveLoad>();
     saveLoad->SetPlayServices(playServices);
     saveLoad->SetGameInfo(gameInfo);
@@ -251,10 +265,14 @@ void BuildGameScene(const SceneSettings& settings) {
     GameObject* ads = GameObject::Create("InterstitialAdLauncher");
     ads->AddComponent<Pelm::Ads::InterstitialAdLauncher>()->SetInterstitialAdTime(interstitial);
 
+    // Research advances only while this scene runs.
+    auto* researchTimer =
+        GameObject::Create("ProductResearchTimer")->AddComponent<Game::ProductResearchTimer>();
+
     // The scene's start: the screens' components join these lists as they are built.
     GameObject* start = GameObject::Create("Initializer");
     auto* initializer = start->AddComponent<Pelm::Initialization::Initializer>();
-    initializer->SetInitializationComponents({});
+    initializer->SetInitializationComponents({researchTimer});
     initializer->SetThreadInitializationComponents({rewardWindow});
     initializer->SetDestroyableComponents({rewardWindow});
     start->AddComponent<Game::Core::GameInfoInitializer>()->SetInitializer(initializer);

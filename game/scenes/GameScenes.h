@@ -1,9 +1,10 @@
 // The game's three scenes, built in code as a scene editor would build them:
 // preload (0) boots the model and brings in the game scene, game (1) is where
 // the game is played, transition (2) is what stands while a prestige reset
-// is applied. The objects that live for the whole run (the model root, the
-// save driver, the savers and the services) are built by the first scene
-// that finds them missing and are kept across scene loads.
+// is applied. The objects that live for the whole run (the model root with its
+// bonus distribution and reward granter, the save driver, the savers and the
+// services) are built by the first scene that finds them missing and are kept
+// across scene loads. The game scene runs the research clock.
 #pragma once
 
 #include "engine/scene/GameObject.h"

@@ -7,6 +7,7 @@
 #include "engine/core/Debug.h"
 #include "game/model/economy/distributors/BonusDistributor.h"
 #include "game/model/economy/rewards/BonusTargets.h"
+#include "game/model/economy/rewards/DistributorEntryPoint.h"
 #include "game/model/economy/rewards/GlobalBonusesDispatcher.h"
 #include "game/model/saving/SavingGame.h"
 
@@ -15,6 +16,10 @@ namespace Game {
 GameInfo::GameInfo() = default;
 GameInfo::~GameInfo() {
     ReleaseMembers();
+}
+
+void GameInfo::SetDistributorEntryPoint(Core::Distributors::DistributorEntryPoint* entryPoint) {
+    _distributorEntryPoint = entryPoint;
 }
 
 void GameInfo::Init(Data::GameInfoStateData data) {
@@ -101,13 +106,28 @@ void GameInfo::BuildGroup(int group, const Data::GameInfoStateData& data) {
             analytics_ = std::make_unique<Game::Analytics::GameAnalytics>(data.Analytics, *this);
             break;
         case 10:
-            // Once per run: a second distribution would count every bonus twice.
-            bonusesThrown_ = BonusDistributor::ThrowBonuses(BonusSources::From(*this));
+            DistributeBonuses();
             island_->Missions().Init();
             break;
         default:
             break;
     }
+}
+
+void GameInfo::DistributeBonuses() {
+    // Once per run: a second distribution would count every bonus twice, so
+    // this model takes back out at its end only what its own build put in.
+    const bool thrownBefore = BonusDistributor::IsThrown();
+    const bool wiredBefore = Core::Distributors::GlobalBonusesDispatcher::IsDistributed();
+    if (_distributorEntryPoint) {
+        _distributorEntryPoint->Init();
+    } else {
+        BonusDistributor::ThrowBonuses(BonusSources::From(*this));
+        Core::Distributors::GlobalBonusesDispatcher::Distribute(
+            Core::Distributors::BonusTargets::From(*this));
+    }
+    bonusesThrown_ = !thrownBefore && BonusDistributor::IsThrown();
+    bonusesWired_ = !wiredBefore && Core::Distributors::GlobalBonusesDispatcher::IsDistributed();
 }
 
 void GameInfo::FinishBuild() {

@@ -30,6 +30,10 @@
 
 namespace Game {
 
+namespace Core::Distributors {
+class DistributorEntryPoint;
+}
+
 class GameInfo : public Pelm::Common::SingletonBehaviour<GameInfo> {
 public:
     static constexpr int BuildGroups = 10;
@@ -39,6 +43,10 @@ public:
 
     GameInfo();
     ~GameInfo() override;
+
+    // Scene wiring: the end of the build hands out the bonuses through it.
+    // Unset, the build throws the bonuses and wires the global groups itself.
+    void SetDistributorEntryPoint(Core::Distributors::DistributorEntryPoint* entryPoint);
 
     // Starts the frame-stepped build. Does nothing once loaded; while a build is
     // under way a second call is ignored with a warning. Needs the GameSettings
@@ -88,6 +96,7 @@ private:
     void AbandonBuild();
     void RequireLoaded(const char* operation) const;
     void ReleaseMembers();
+    void DistributeBonuses();
 
     Pelm::EventSource<> loaded_;
     Pelm::EventSource<> buildFailed_;
@@ -95,6 +104,7 @@ private:
     bool isBuilding_ = false;
     bool bonusesWired_ = false;
     bool bonusesThrown_ = false;
+    Engine::Ref<Core::Distributors::DistributorEntryPoint> _distributorEntryPoint;
 
     std::unique_ptr<Core::SystemInfo> systemInfo_;
     Engine::Ref<Pelm::Settings::GameSettings> settings_;

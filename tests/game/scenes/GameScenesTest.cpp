@@ -18,6 +18,7 @@
 #include "engine/scene/World.h"
 #include "engine/services/AdMediation.h"
 #include "framework/audio/Audio.h"
+#include "framework/boosters/Booster.h"
 #include "framework/common/Singleton.h"
 #include "framework/init/Initializer.h"
 #include "framework/localization/Localization.h"
@@ -32,10 +33,19 @@
 #include "game/model/ModelFixture.h"
 #include "game/model/boot/PauseGame.h"
 #include "game/model/boot/Preload.h"
+#include "game/model/economy/distributors/BonusDistributor.h"
+#include "game/model/economy/island/Island.h"
+#include "game/model/economy/researches/ProductResearchTimer.h"
+#include "game/model/economy/researches/ResearchCollection.h"
+#include "game/model/economy/researches/ResearchQueue.h"
+#include "game/model/economy/researches/ResearchQueueProduct.h"
+#include "game/model/economy/rewards/GlobalBonusesDispatcher.h"
+#include "game/model/economy/rewards/RewardAccrual.h"
 #include "game/model/saving/MobileSaveLoad.h"
 #include "game/model/saving/SavingAfterChangeCurrency.h"
 #include "game/model/saving/SavingAfterPurchase.h"
 #include "game/model/saving/SavingAfterRewardAds.h"
+#include "game/model/state/bonuses/GlobalBonuses.h"
 
 namespace {
 
@@ -189,6 +199,41 @@ TEST_F(GameScenesTest, TheLiveGameSavesAsItRunsAndAtQuitAndTheNextRunContinues) 
     EXPECT_EQ(Game::GameInfo::Instance()->Currency()->Gold().Value(), 500);
     EXPECT_EQ(Game::GameInfo::Instance()->Currency()->Gems().Value(), backup->Currency.Gems);
     EXPECT_TRUE(log.Contains(Engine::LogType::Log, std::string("MobileSaveLoad: continuing from ") + kMain));
+}
+
+TEST_F(GameScenesTest, TheLiveGameHasItsBonusesWiredItsResearchRunningAndItsRewardGranter) {
+    Start();
+    ASSERT_TRUE(UntilLive());
+    Game::GameInfo* gameInfo = Game::GameInfo::Instance();
+    EXPECT_TRUE(Game::BonusDistributor::IsThrown());
+    EXPECT_TRUE(Game::Core::Distributors::GlobalBonusesDispatcher::IsDistributed());
+
+    // A bonus switched on now reaches its target through the wired global group.
+    Game::Booster longerOffline(600, true);
+    Game::Core::GlobalBonuses::AddFoldingBooster(Game::BonusType::OfflineEarningsTime, longerOffline);
+    const double offlineTime = gameInfo->OfflineEarnings()->TempBonusTime().Value();
+    Game::Core::GlobalBonuses::RemoveFoldingBooster(Game::BonusType::OfflineEarningsTime, longerOffline);
+    EXPECT_DOUBLE_EQ(offlineTime, 600);
+    EXPECT_DOUBLE_EQ(gameInfo->OfflineEarnings()->TempBonusTime().Value(), 0);
+
+    // The scene's research clock pours points into the queue's target as frames pass.
+    auto* timer = Engine::FindObjectOfType<Game::ProductResearchTimer>();
+    ASSERT_NE(timer, nullptr);
+    Game::ResearchQueue& queue = gameInfo->Island()->Research().ResearchQueue();
+    ASSERT_NE(queue.Target(), nullptr);
+    EXPECT_FALSE(timer->IsWaiting());
+    Game::ResearchProcess& process = queue.Target()->ResearchProduct().ResearchProcess();
+    const double before = process.ProgressValue().Current().Value();
+    Frames(8, 0.25);
+    EXPECT_GT(process.ProgressValue().Current().Value(), before);
+
+    // The granter is there for orders and promo codes, and pays into the model.
+    Game::Purchasing::RewardAccrual* granter = Game::Purchasing::RewardAccrual::Instance();
+    ASSERT_NE(granter, nullptr);
+    EXPECT_NE(granter->GoldProfitCalculator(), nullptr);
+    const double gold = gameInfo->Currency()->Gold().Value();
+    granter->Accrue(Game::RewardType::Gold, 25);
+    EXPECT_DOUBLE_EQ(gameInfo->Currency()->Gold().Value(), gold + 25);
 }
 
 TEST_F(GameScenesTest, TheGameSceneStartedOnItsOwnBringsTheModelAndLoadsIt) {
