@@ -1,11 +1,12 @@
 // A whole game in a few simulated minutes on the shipped data set, driven by
 // virtual time: open the first product, produce, send an expedition that opens
 // the second region, sell through a merchant, research and open the next
-// product, and take a prestige. After every step
+// product, fill and hand in a production order, and take a prestige. After every step
 // the save goes through its JSON into a new model root, which must give back
 // the same record, and the game goes on from the reloaded model.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <string>
 
@@ -14,6 +15,8 @@
 #include "framework/time/TimerTicker.h"
 #include "game/model/ModelFixture.h"
 #include "game/model/economy/island/Island.h"
+#include "game/model/economy/orders/OrderFactory.h"
+#include "game/model/economy/rewards/RewardAccrual.h"
 #include "game/model/economy/staff/ActiveFactoryManager.h"
 #include "game/model/economy/staff/FactoryManagerExperienceAccrue.h"
 #include "game/model/economy/staff/SalesFactoryMerchant.h"
@@ -45,6 +48,7 @@ protected:
         Game::SalesFactoryMerchant::ResetForTests();
         Game::Core::GlobalBonuses::ResetForTests();
         PelmLibrary::Tools::TimerTicker::ResetForTests();
+        Game::Purchasing::RewardAccrual::ResetForTests();
     }
 
     void Start(const GameInfoStateData& data) {
@@ -98,6 +102,29 @@ protected:
         offer.Purchase();
         Factory(id).Merchants().ActiveMerchant().Set(offer.Merchant());
         offer.Merchant().Sales().Add(static_cast<int>(offer.Merchant().Sales().Maximum().Value()));
+    }
+
+    // Fills one requirement from the warehouse. Playing until the factories made
+    // all of it would take far longer than a test may, so the missing units are
+    // put into the warehouse first, as production would, in loads it can hold.
+    static void Deliver(Game::Investable::InvestmentProduct& member) {
+        Game::WarehouseProduct& stock = member.WarehouseProduct();
+        for (;;) {
+            const std::int64_t left = member.TargetInvested().Value() - member.Invested().Value();
+            if (left <= 0) return;
+            stock.Add(left);
+            const std::int64_t load = std::min(left, stock.InStock().Value());
+            ASSERT_GT(load, 0);
+            ASSERT_TRUE(stock.TrySpend(load));
+            member.Invest(load);
+        }
+    }
+    // Invests what the current expedition asks, sends it and waits until it is back.
+    void RunExpedition() {
+        auto& expedition = Island().Expeditions().Current();
+        for (auto& member : expedition.InvestmentProducts()) Deliver(*member);
+        ASSERT_TRUE(expedition.TrySpend());
+        Play(expedition.Config()->Time + 1);
     }
 
     Boot boot;
@@ -163,6 +190,49 @@ TEST_F(CompressedGameTest, AWholeGameSavesAndReloadsAfterEveryStep) {
     OpenProduct(2);
     SaveAndReload("second product");
     EXPECT_TRUE(Product(2).IsOpen());
+
+    // The first order factory opens with the fourth region: two more expeditions.
+    auto& orderFactory = *Island().OrderFactories().begin();
+    const int orderRegion = orderFactory.Config().UnlockRegionId;
+    ASSERT_FALSE(orderFactory.IsOpen());
+    while (Island().Expeditions().Current().Id() <= orderRegion) {
+        const int id = Island().Expeditions().Current().Id();
+        RunExpedition();
+        ASSERT_TRUE(Island().Regions().GetItem(id)->IsOpen()) << id;
+    }
+    ASSERT_TRUE(orderFactory.IsOpen());
+    SaveAndReload("order factory opened");
+    ASSERT_TRUE(Island().OrderFactories().begin()->IsOpen());
+
+    // Fill its order and hand it in through the scene's reward granter.
+    {
+        auto* rewardsObject = Engine::GameObject::Create("Rewards");
+        rewardsObject->AddComponent<Game::Purchasing::RewardAccrual>()->SetGameInfo(boot.gameInfo);
+        auto& production = Island().OrderFactories().begin()->ProductionOrder();
+        ASSERT_NE(production.Order(), nullptr);
+        const int level = production.Level();
+        double gems = 0;
+        for (const auto& reward : production.Order()->Rewards())
+            if (reward.Type == Game::RewardType::Gems) gems += reward.Count;
+        ASSERT_GT(gems, 0);
+        const int gemsBefore = boot.gameInfo->Currency()->Gems().Value();
+        const double goldBefore = Gold().Value();
+        EXPECT_FALSE(production.TrySpend());  // nothing delivered yet
+        for (auto& member : production.Order()->InvestmentProducts()) Deliver(*member);
+        EXPECT_TRUE(production.IsCompleted());
+        ASSERT_TRUE(production.TrySpend());
+        EXPECT_EQ(production.Level(), level + 1);
+        EXPECT_EQ(boot.gameInfo->Currency()->Gems().Value(), gemsBefore + static_cast<int>(gems));
+        EXPECT_GE(Gold().Value(), goldBefore);
+        // The next order is drawn at once and starts empty.
+        ASSERT_NE(production.Order(), nullptr);
+        EXPECT_FALSE(production.IsCompleted());
+        Engine::Object::Destroy(rewardsObject);
+        Game::Purchasing::RewardAccrual::ResetForTests();
+        SaveAndReload("order handed in");
+        EXPECT_EQ(Island().OrderFactories().begin()->ProductionOrder().Level(), level + 1);
+        EXPECT_EQ(boot.gameInfo->Currency()->Gems().Value(), gemsBefore + static_cast<int>(gems));
+    }
 
     // Prestige: a level earned, taken with the full reset.
     Island().Prestige().AddAccumulatedPrestige(1);
