@@ -5,8 +5,12 @@
 #include <stdexcept>
 
 #include "engine/core/Debug.h"
+#include "framework/boosters/Booster.h"
 #include "game/model/ModelFixture.h"
+#include "game/model/economy/rewards/GlobalBonusesDispatcher.h"
+#include "game/model/economy/staff/ActiveFactoryManager.h"
 #include "game/model/saving/StartingSavedData.h"
+#include "game/model/state/bonuses/GlobalBonuses.h"
 
 namespace {
 
@@ -122,9 +126,10 @@ TEST_F(GameInfoBuild, ModelIsOnlyReadOnceLoaded) {
 
 TEST_F(GameInfoBuild, RecordThatMakesTheBuildThrowLeavesItUnbuiltAndSaysSo) {
     // A member that fails on its record: here a settings listener stands in for one.
-    Pelm::ScopedConnection failing = Pelm::Settings::GameSettings::Loaded().Subscribe([](Pelm::Settings::GameSettings* s) {
-        if (s->FPS() == 999) throw std::runtime_error("bad record");
-    });
+    Pelm::ScopedConnection failing =
+        Pelm::Settings::GameSettings::Loaded().Subscribe([](Pelm::Settings::GameSettings* s) {
+            if (s->FPS() == 999) throw std::runtime_error("bad record");
+        });
     int failed = 0;
     Pelm::ScopedConnection c = boot.gameInfo->BuildFailed().Subscribe([&] { ++failed; });
     Engine::LogCapture log;
@@ -141,6 +146,34 @@ TEST_F(GameInfoBuild, RecordThatMakesTheBuildThrowLeavesItUnbuiltAndSaysSo) {
     FramesUntilLoaded(*boot.gameInfo);
     EXPECT_EQ(boot.gameInfo->Currency()->Gold().Value(), 42);
     EXPECT_EQ(Game::GameCurrency::Instance(), boot.gameInfo->Currency());
+}
+
+TEST_F(GameInfoBuild, TheEndOfTheBuildWiresTheGlobalBonusesAndTheModelsEndTakesThemOut) {
+    using Game::Core::GlobalBonuses;
+    using Game::Core::Distributors::GlobalBonusesDispatcher;
+    boot.gameInfo->InitData(Played("g", 1));
+    ASSERT_TRUE(boot.gameInfo->IsLoaded());
+    EXPECT_TRUE(GlobalBonusesDispatcher::IsDistributed());
+
+    Game::Booster faster(0.5, true);
+    GlobalBonuses::AddFoldingBooster(Game::BonusType::MasterProfit, faster);
+    Game::Booster longerOffline(600, true);
+    GlobalBonuses::AddFoldingBooster(Game::BonusType::OfflineEarningsTime, longerOffline);
+    const double offlineTime = boot.gameInfo->OfflineEarnings()->TempBonusTime().Value();
+    const double profitWired = Game::ActiveFactoryManager::ProfitBonus().Value();
+
+    // The staff profit group outlives the model: the model's end must take the wiring out of it.
+    Engine::Object::Destroy(boot.gameInfo->gameObject());
+    Frames(1);
+    const double profitAfter = Game::ActiveFactoryManager::ProfitBonus().Value();
+    const bool distributedAfter = GlobalBonusesDispatcher::IsDistributed();
+    GlobalBonuses::RemoveFoldingBooster(Game::BonusType::OfflineEarningsTime, longerOffline);
+    GlobalBonuses::RemoveFoldingBooster(Game::BonusType::MasterProfit, faster);
+
+    EXPECT_DOUBLE_EQ(offlineTime, 600);
+    EXPECT_DOUBLE_EQ(profitWired, 1.5);
+    EXPECT_DOUBLE_EQ(profitAfter, 1);
+    EXPECT_FALSE(distributedAfter);  // a later model wires again
 }
 
 using GameInfoAlone = IsleTest::ModelTest;
