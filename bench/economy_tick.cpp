@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 
+#include "bench/support/BenchSupport.h"
 #include "config/factories/FactoryConfig.h"
 #include "config/factories/FactoryManagerOfferConfig.h"
 #include "engine/app/Application.h"
@@ -63,24 +64,13 @@ std::unique_ptr<Island> BuildIsland() {
     return island;
 }
 
-void Restock(Island& island) {
-    for (WarehouseProduct& stock : *island.warehouse) {
-        const std::int64_t target = stock.Capacity().Value() / 2;
-        const std::int64_t now = stock.InStock().Value();
-        if (now > target)
-            stock.TrySpend(now - target);
-        else
-            stock.Add(target - now);
-    }
-}
-
 void ProductionTick(benchmark::State& state) {
     Engine::Application::ResetForTests();
     Engine::Paths::SetAssetsRoot(ISLE_TEST_ASSETS);
     PelmLibrary::Tools::TimerTicker::ResetForTests();
     auto* ticker = Engine::GameObject::Create("TimerTicker")->AddComponent<PelmLibrary::Tools::TimerTicker>();
     auto island = BuildIsland();
-    Restock(*island);
+    Bench::RestockToHalf(*island->warehouse);
 
     std::int64_t ticks = 0;
     std::int64_t producedUnits = 0;
@@ -92,7 +82,7 @@ void ProductionTick(benchmark::State& state) {
         ticker->OnTimeTick(kTick);
         if (++ticks % kRestockEvery == 0) {
             state.PauseTiming();
-            Restock(*island);
+            Bench::RestockToHalf(*island->warehouse);
             state.ResumeTiming();
         }
     }

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/support/BenchSupport.h"
 #include "config/factories/FactoryConfig.h"
 #include "config/factories/FactoryManagerOfferConfig.h"
 #include "config/products/ProductConfig.h"
@@ -71,23 +72,11 @@ Game::Data::GameInfoStateData LateGame() {
     return data;
 }
 
-void Restock(Game::Warehouse& warehouse) {
-    for (Game::WarehouseProduct& stock : warehouse) {
-        const std::int64_t target = stock.Capacity().Value() / 2;
-        const std::int64_t now = stock.InStock().Value();
-        if (now > target)
-            stock.TrySpend(now - target);
-        else
-            stock.Add(target - now);
-    }
-}
-
 void LateGameFrame(benchmark::State& state) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "isleworks-late-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+    const Bench::ScratchDirectory directory("isleworks-late");
     Engine::Application::ResetForTests();
     Engine::Paths::SetAssetsRoot(ISLE_TEST_ASSETS);
-    Engine::Paths::SetPersistentDataPath(pattern);
+    Engine::Paths::SetPersistentDataPath(directory.Path());
     AesEncryption::Prepare();
     PelmLibrary::Tools::TimerTicker::ResetForTests();
     Engine::GameObject::Create("TimerTicker")->AddComponent<PelmLibrary::Tools::TimerTicker>();
@@ -102,7 +91,7 @@ void LateGameFrame(benchmark::State& state) {
         return;
     }
     Game::Island& island = *gameInfo->Island();
-    Restock(island.Warehouse());
+    Bench::RestockToHalf(island.Warehouse());
     const double goldBefore = gameInfo->Currency()->Gold().Value();
 
     std::int64_t frames = 0;
@@ -110,7 +99,7 @@ void LateGameFrame(benchmark::State& state) {
         Engine::Application::Frame(kFrame, kFrame);
         if (++frames % kRestockEvery == 0) {
             state.PauseTiming();
-            Restock(island.Warehouse());
+            Bench::RestockToHalf(island.Warehouse());
             state.ResumeTiming();
         }
     }
@@ -132,8 +121,6 @@ void LateGameFrame(benchmark::State& state) {
     Pelm::MonoCache::GlobalUpdate::ResetForTests();
     PelmLibrary::Tools::TimerTicker::ResetForTests();
     Engine::Clock::ClearOverride();
-    std::error_code error;
-    std::filesystem::remove_all(pattern, error);
 }
 BENCHMARK(LateGameFrame);
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/BenchSupport.h"
 #include "engine/app/Application.h"
 #include "engine/data/Paths.h"
 #include "engine/data/Record.h"
@@ -52,21 +53,14 @@ namespace {
 class Setup {
 public:
     Setup() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "isleworks-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        directory_ = pattern;
         Engine::Paths::SetAssetsRoot(ISLE_TEST_ASSETS);
-        Engine::Paths::SetPersistentDataPath(directory_);
+        Engine::Paths::SetPersistentDataPath(directory_.Path());
         Pelm::Saving::FileSaveLoad::SetFlushToDisk(false);
         AesEncryption::Prepare();
     }
-    ~Setup() {
-        std::error_code error;
-        std::filesystem::remove_all(directory_, error);
-    }
 
 private:
-    std::string directory_;
+    Bench::ScratchDirectory directory_{"isleworks-bench"};
 };
 const Setup setup;
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "bench/support/BenchSupport.h"
 #include "config/common/ConfigAssets.h"
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
@@ -51,11 +52,8 @@ namespace {
 class Setup {
 public:
     Setup() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "isleworks-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        directory_ = pattern;
         Engine::Paths::SetAssetsRoot(ISLE_TEST_ASSETS);
-        Engine::Paths::SetPersistentDataPath(directory_);
+        Engine::Paths::SetPersistentDataPath(directory_.Path());
         Pelm::Saving::FileSaveLoad::SetFlushToDisk(false);
         AesEncryption::Prepare();
         // Each start says which copy it goes on from; only warnings and errors are worth seeing here.
@@ -64,14 +62,10 @@ public:
                 std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
         });
     }
-    ~Setup() {
-        std::error_code error;
-        std::filesystem::remove_all(directory_, error);
-    }
-    const std::string& Directory() const { return directory_; }
+    const std::string& Directory() const { return directory_.Path(); }
 
 private:
-    std::string directory_;
+    Bench::ScratchDirectory directory_{"isleworks-bench"};
 };
 const Setup setup;
 

@@ -13,16 +13,6 @@ namespace {
 
 using Data::Config::ExpeditionConfig;
 
-// The warehouse's catalogue, for the configuration checks (the warehouse keeps the products alive).
-std::vector<std::shared_ptr<const Core::Products::Data::ProductConfig>> CatalogueOf(
-    const Warehouse& warehouse) {
-    std::vector<std::shared_ptr<const Core::Products::Data::ProductConfig>> products;
-    for (const WarehouseProduct& stock : warehouse)
-        products.emplace_back(std::shared_ptr<const Core::Products::Data::ProductConfig>(),
-                              &stock.Product().Config());
-    return products;
-}
-
 }  // namespace
 
 ExpeditionCollection::ExpeditionCollection(const Data::ExpeditionCollectionData& saved, Warehouse& warehouse)

@@ -15,15 +15,6 @@ namespace {
 using Core::Orders::Data::OrderFactoryConfig;
 using Core::Orders::Data::OrderManagerOfferConfig;
 
-std::vector<std::shared_ptr<const Core::Products::Data::ProductConfig>> CatalogueOf(
-    const Warehouse& warehouse) {
-    std::vector<std::shared_ptr<const Core::Products::Data::ProductConfig>> products;
-    for (const WarehouseProduct& stock : warehouse)
-        products.emplace_back(std::shared_ptr<const Core::Products::Data::ProductConfig>(),
-                              &stock.Product().Config());
-    return products;
-}
-
 std::string AssetName(const OrderFactoryConfig& config) {
     return "order factory " + std::to_string(config.Id);
 }

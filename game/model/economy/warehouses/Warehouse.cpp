@@ -73,4 +73,13 @@ Data::WarehouseData Warehouse::GetData() const {
     return data;
 }
 
+std::vector<std::shared_ptr<const Core::Products::Data::ProductConfig>> CatalogueOf(
+    const Warehouse& warehouse) {
+    std::vector<std::shared_ptr<const Core::Products::Data::ProductConfig>> products;
+    for (const WarehouseProduct& stock : warehouse)
+        products.emplace_back(std::shared_ptr<const Core::Products::Data::ProductConfig>(),
+                              &stock.Product().Config());
+    return products;
+}
+
 }  // namespace Game

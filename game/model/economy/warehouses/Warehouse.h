@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "config/warehouses/WarehouseConfig.h"
 #include "framework/values/groups/DoubleValueGroup.h"
@@ -42,5 +43,10 @@ private:
     std::shared_ptr<const Core::Warehouses::Data::WarehouseConfig> config_;
     std::unique_ptr<WarehouseUpgrade> upgrade_;
 };
+
+// The product configurations of the warehouse's stock, for the checks of assets
+// that name products. The warehouse keeps them alive; the pointers own nothing.
+std::vector<std::shared_ptr<const Core::Products::Data::ProductConfig>> CatalogueOf(
+    const Warehouse& warehouse);
 
 }  // namespace Game
