@@ -15,13 +15,13 @@
 #include <string_view>
 
 #include "bench/support/BenchSupport.h"
-#include "config/common/ConfigAssets.h"
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/MainThread.h"
 #include "engine/data/FileIO.h"
 #include "engine/data/Paths.h"
 #include "engine/data/Record.h"
+#include "engine/data/Resources.h"
 #include "engine/services/AdMediation.h"
 #include "engine/time/Clock.h"
 #include "framework/audio/Audio.h"
@@ -113,7 +113,7 @@ Game::Data::GameInfoStateData LateGame() {
     data.Currency.Gold = Game::Data::ScientificNotationData(4.2e57);
     data.Currency.Gems = 12000;
     data.Island.Prestige = {25, 27, 123456789};
-    const int products = static_cast<int>(Game::Config::AssetPathsIn("Data/Configs/Products").size());
+    const int products = static_cast<int>(Engine::Resources::AssetPathsIn("Data/Configs/Products").size());
     for (int id = 1; id <= products; ++id) {
         Game::Data::RegionData region;
         region.Id = id;

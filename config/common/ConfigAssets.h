@@ -21,12 +21,6 @@ struct NamedAsset {
 // Throws Engine::AssetError: Broken asset "<path>": <field>: <problem>.
 [[noreturn]] void ThrowBrokenAsset(std::string_view path, std::string_view field, std::string_view problem);
 
-// The asset paths of every *.json directly under <assets>/Resources/<folder>, in file-name order
-// (the order Resources::LoadAll reads them in).
-inline std::vector<std::string> AssetPathsIn(std::string_view folder) {
-    return Engine::Resources::AssetPathsIn(folder);
-}
-
 // A missing asset throws Engine::AssetError; a broken one throws it through Resources.
 template <Engine::detail::Record T>
 std::shared_ptr<const T> LoadRequired(std::string_view path) {
@@ -39,7 +33,7 @@ std::shared_ptr<const T> LoadRequired(std::string_view path) {
 template <Engine::detail::Record T>
 std::vector<NamedAsset<T>> LoadFolder(std::string_view folder) {
     std::vector<NamedAsset<T>> all;
-    for (std::string& path : AssetPathsIn(folder)) {
+    for (std::string& path : Engine::Resources::AssetPathsIn(folder)) {
         auto asset = Engine::Resources::Load<T>(path);
         if (asset) all.push_back({std::move(path), std::move(asset)});
     }
