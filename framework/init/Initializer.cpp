@@ -21,22 +21,33 @@ void Guarded(F&& f) {
     }
 }
 
+// Only the immediate list may hold empty entries; elsewhere one is a scene set-up
+// mistake, reported so it is found, while the rest of the queue still runs.
+void ReportEmptyEntry() {
+    Engine::Debug::LogError("Initializer: an empty entry in the budgeted or tear-down list was skipped");
+}
+
 }  // namespace
 
 void Initializer::Init() {
     for (IInitiation* c : _initializationComponents) {
         if (c) Guarded([&] { c->Init(); });
     }
-    StartRoutine(Budgeted(_threadInitializationComponents, [](IThreadInitiation* c) { c->Init(); }, true));
+    StartRoutine(Budgeted(
+        _threadInitializationComponents, [](IThreadInitiation* c) { c->Init(); }, true));
 }
 
 Engine::Routine Initializer::DestroyAsync() {
-    return Budgeted(_destroyableComponents, [](IDestroyable* c) { c->Destroy(); }, false);
+    return Budgeted(
+        _destroyableComponents, [](IDestroyable* c) { c->Destroy(); }, false);
 }
 
 void Initializer::Destroy() {
     for (IDestroyable* c : _destroyableComponents) {
-        if (c) Guarded([&] { c->Destroy(); });
+        if (c)
+            Guarded([&] { c->Destroy(); });
+        else
+            ReportEmptyEntry();
     }
 }
 
@@ -53,12 +64,17 @@ Engine::Routine Initializer::Budgeted(std::vector<T*> entries, Call call, bool r
             t0 = now;
             co_await Engine::NextFrame{};
         }
-        if (entry) Guarded([&] { call(entry); });
+        if (entry)
+            Guarded([&] { call(entry); });
+        else
+            ReportEmptyEntry();
     }
     co_await Engine::NextFrame{};
     if (raiseInitialized) initialized_.Raise();
 }
 
-void Initializer::ResetForTests() { initialized_ = Pelm::EventSource<>{}; }
+void Initializer::ResetForTests() {
+    initialized_ = Pelm::EventSource<>{};
+}
 
 }  // namespace Pelm::Initialization

@@ -49,7 +49,8 @@ protected:
         Initializer::ResetForTests();
         Clock::SetOverride(DateTime::FromLocal(2026, 1, 5, 12, 0, 0));
         initializer = GameObject::Create("init")->AddComponent<Initializer>();
-        connection = Initializer::Initialized().Subscribe([this] { initializedAt.push_back(Time::frameCount()); });
+        connection =
+            Initializer::Initialized().Subscribe([this] { initializedAt.push_back(Time::frameCount()); });
     }
     void TearDown() override {
         Clock::ClearOverride();
@@ -93,7 +94,8 @@ TEST_F(Init, BudgetOfAboutOneHundredMillisecondsPerFrame) {
     initializer->SetThreadInitializationComponents(list);
     initializer->Init();
     for (int i = 0; i < 6 && initializedAt.empty(); ++i) Frame();
-    EXPECT_EQ(log.calls, (std::vector<std::string>{"a:init@1", "b:init@1", "c:init@2", "d:init@2", "e:init@3"}));
+    EXPECT_EQ(log.calls,
+              (std::vector<std::string>{"a:init@1", "b:init@1", "c:init@2", "d:init@2", "e:init@3"}));
     EXPECT_EQ(initializedAt, (std::vector<std::int64_t>{4}));
 }
 
@@ -114,6 +116,19 @@ TEST_F(Init, AFailingComponentIsLoggedAndTheQueueGoesOn) {
     for (int i = 0; i < 4; ++i) Frame();
     EXPECT_TRUE(capture.Contains(LogType::Exception, "bad failed"));
     EXPECT_EQ(log.calls.size(), 2u);
+    EXPECT_EQ(initializedAt.size(), 1u);
+}
+
+TEST_F(Init, AnEmptyEntryOutsideTheImmediateListIsReportedAndSkipped) {
+    Slow a(&log, "a", 1.0), b(&log, "b", 1.0);
+    initializer->SetThreadInitializationComponents({&a, nullptr, &b});
+    initializer->SetDestroyableComponents({nullptr, &a});
+    LogCapture capture;
+    initializer->Init();
+    for (int i = 0; i < 4; ++i) Frame();
+    initializer->Destroy();
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"a:init@1", "b:init@1", "a:destroy@4"}));
+    EXPECT_EQ(capture.Count(LogType::Error), 2u);
     EXPECT_EQ(initializedAt.size(), 1u);
 }
 
