@@ -6,6 +6,10 @@
 
 #include "engine/core/Debug.h"
 #include "game/model/economy/distributors/BonusDistributor.h"
+#include "game/model/economy/factories/Factory.h"
+#include "game/model/economy/island/Island.h"
+#include "game/model/economy/island/IslandRegion.h"
+#include "game/model/economy/island/RegionCollection.h"
 #include "game/model/economy/rewards/BonusTargets.h"
 #include "game/model/economy/rewards/DistributorEntryPoint.h"
 #include "game/model/economy/rewards/GlobalBonusesDispatcher.h"
@@ -131,6 +135,11 @@ void GameInfo::DistributeBonuses() {
 }
 
 void GameInfo::FinishBuild() {
+    // The manager and the global bonuses have joined; a batch resumed by the
+    // build keeps the size they give it.
+    if (island_)
+        for (IslandRegion& region : island_->Regions())
+            region.Factory().Production().ProductionCycle().CloseBatchSize();
     isBuilding_ = false;
     isLoaded_ = true;
     loaded_.Raise();

@@ -48,10 +48,13 @@ public:
     // Switching off stops a running batch, whose ingredients are spent: it is lost.
     void SetActive(bool active);
     void Start();
-    // Ends the build: a batch started while the factory was being built keeps
-    // its size open to the volume group until it ends, so the manager and the
-    // global bonuses that join after the build count in it.
+    // Ends the factory's build: a batch started while the factory was being
+    // built keeps its size open to the volume group, so the manager and the
+    // global bonuses that join after the factory count in it.
     void EndLoading();
+    // The whole model is built and its bonuses are in place: from now on the
+    // running batch keeps its size, like every batch started in play.
+    void CloseBatchSize();
 
     Data::ProductionCycleStateData GetStateData() const;
 
@@ -59,7 +62,6 @@ private:
     void DropWaiters();
     void OnTimerCompleted();
     void StartBatch(std::int64_t count);
-    void CloseBatchSize();
     std::int64_t BatchUnits(std::int64_t count) const;
 
     Pelm::EventSource<std::int64_t> produced_;

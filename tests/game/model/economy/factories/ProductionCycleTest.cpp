@@ -156,6 +156,22 @@ TEST_F(ProductionCycleTest, TheFirstBatchAfterALoadCountsTheBonusesThatJoinAfter
     EXPECT_EQ(produced.values, (std::vector<std::int64_t>{44, 44}));
 }
 
+TEST_F(ProductionCycleTest, OnceTheModelIsBuiltTheFirstBatchKeepsItsSizeLikeAnyOther) {
+    EconomyData data = Stocks(100, 100);
+    data.Factories = {Working(3, 2)};
+    Build(Chain(), data);
+    Game::Booster volume(2, true);
+    Cycle().ProductionVolume().BoosterGroup().Add(volume);
+    Cycle().CloseBatchSize();  // what the model root does at the end of its build
+
+    ValueRecorder<std::int64_t> produced(Cycle().Produced());
+    Tick(5);
+    volume.SetValue(3);  // mid-batch: counts from the next batch
+    Tick(5);
+    Tick(10);
+    EXPECT_EQ(produced.values, (std::vector<std::int64_t>{40, 60}));
+}
+
 TEST_F(ProductionCycleTest, ABatchRunningWhenTheGameClosesResumesAfterTheReload) {
     EconomyData data = Stocks(100, 100);
     data.Factories = {Working(3, 2)};
