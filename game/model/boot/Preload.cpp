@@ -33,9 +33,9 @@ void Preload::OnGameInfoLoaded() {
 }
 
 void Preload::CheckGdpr(Game::GameInfo* gameInfo) {
-    if (gameInfo && gameInfo->SystemInfo())
-        gdprState_ = std::make_unique<Pelm::Gdpr::GdprState>(gameInfo->SystemInfo()->GdprState);
-    if (_gdprSelectionPreloadHandler) _gdprSelectionPreloadHandler->Init(gdprState_.get());
+    Pelm::Gdpr::GdprState* state =
+        gameInfo && gameInfo->SystemInfo() ? &gameInfo->SystemInfo()->GdprState : nullptr;
+    if (_gdprSelectionPreloadHandler) _gdprSelectionPreloadHandler->Init(state);
     // The hook never opens the consent window at boot, so nothing waits for an answer.
     LoadScene();
 }

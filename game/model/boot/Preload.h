@@ -29,9 +29,6 @@ public:
     // Loads the game scene once the consent window has been answered; nothing attaches it.
     void GdprSelectionPreloadHandlerOnSelected();
 
-    // The consent answer handed to the hook, as the save record holds it.
-    Pelm::Gdpr::GdprState* GdprState() const { return gdprState_.get(); }
-
     // Scene setup.
     void SetPreloadWindow(Common::Preload::PreloadWindow* window) { _preloadWindow = window; }
     void SetGdprSelectionPreloadHandler(Pelm::Gdpr::GdprSelectionPreloadHandler* handler) {
@@ -43,7 +40,6 @@ public:
 private:
     Engine::Ref<Common::Preload::PreloadWindow> _preloadWindow;
     Engine::Ref<Pelm::Gdpr::GdprSelectionPreloadHandler> _gdprSelectionPreloadHandler;
-    std::unique_ptr<Pelm::Gdpr::GdprState> gdprState_;
     Pelm::ScopedConnection loaded_;
     Pelm::ScopedConnection selected_;
 };

@@ -26,7 +26,7 @@ Data::SystemInfoStateData SystemInfo::GetStateData() {
     data.IsGameRated = IsGameRated;
     data.FPS = FPS;
     data.LastUniqueId = Pelm::UniqueIdGenerator::LastUniqueId();
-    data.GdprState = GdprState;
+    data.GdprState = GdprState.GetStateData();
     return data;
 }
 

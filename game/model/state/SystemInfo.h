@@ -6,7 +6,7 @@
 #include <string>
 
 #include "framework/common/UniqueIdGenerator.h"
-#include "framework/services/consent/GdprStateData.h"
+#include "framework/services/consent/GdprState.h"
 #include "game/model/saving/SystemInfoStateData.h"
 #include "game/model/state/TotalPlayTime.h"
 
@@ -30,8 +30,9 @@ public:
     std::int64_t DateSaved = 0;  // of the loaded record, for the whole run
     bool IsGameRated = false;
     int FPS = 0;
-    // The consent answer, carried as saved until the consent service takes it over.
-    Pelm::Gdpr::GdprStateData GdprState;
+    // The consent answer: the boot hands this object to the consent hook, so an
+    // answer given in play is what the next save writes.
+    Pelm::Gdpr::GdprState GdprState;
 
 private:
     Pelm::UniqueIdGenerator _uniqueIdGenerator;

@@ -145,7 +145,10 @@ TEST_F(GameScenesTest, ThePreloadSceneBootsTheModelAndHandsOverToALiveGameScene)
     ASSERT_TRUE(FramesUntil([&] { return gameInfo->IsLoaded(); }));
     // The consent answer went to the hook, and the game scene is loading without asking for one.
     ASSERT_TRUE(handlerRef);
-    EXPECT_NE(handlerRef->State(), nullptr);
+    ASSERT_EQ(handlerRef->State(), &gameInfo->SystemInfo()->GdprState);
+    handlerRef->State()->SetState(true);  // what the consent window does on agree
+    EXPECT_TRUE(gameInfo->GetStateData().SystemData.GdprState.IsSelectedDone);
+    EXPECT_TRUE(gameInfo->GetStateData().SystemData.GdprState.IsAgree);
     EXPECT_TRUE(Pelm::Settings::GameSettings::Instance()->IsMobile());
     EXPECT_EQ(initializedCount, 0);
 

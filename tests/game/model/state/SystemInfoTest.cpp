@@ -81,6 +81,10 @@ TEST_F(SystemInfoRecord, CarriesItsFieldsAndStampsTheSave) {
     EXPECT_TRUE(back.GdprState.IsSelectedDone);
     EXPECT_TRUE(back.GdprState.IsAgree);
     EXPECT_EQ(info.TotalPlayTime(), 52);
+
+    info.GdprState.SetState(false);  // an answer given in play is what the next save holds
+    EXPECT_TRUE(info.GetStateData().GdprState.IsSelectedDone);
+    EXPECT_FALSE(info.GetStateData().GdprState.IsAgree);
 }
 
 TEST(Guid, RandomHyphenatedVersionFourText) {
