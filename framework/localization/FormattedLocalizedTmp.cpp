@@ -7,7 +7,11 @@
 
 namespace Pelm::Localizations {
 
-Engine::Color FormattedLocalizedTmp::Color() const { return _tmp ? _tmp->color() : Engine::Color{}; }
+// The label is looked up on first use, so the colour reads right before the first draw.
+Engine::Color FormattedLocalizedTmp::Color() const {
+    if (!_tmp) _tmp = GetComponent<Engine::UI::Text>();
+    return _tmp ? _tmp->color() : Engine::Color{};
+}
 
 void FormattedLocalizedTmp::SetColor(Engine::Color color) {
     if (!_tmp) _tmp = GetComponent<Engine::UI::Text>();

@@ -47,7 +47,7 @@ private:
     std::string TextOf(const std::string& key) const;
 
     std::string _keyLocalization;
-    Engine::Ref<Engine::UI::Text> _tmp;
+    mutable Engine::Ref<Engine::UI::Text> _tmp;
     std::string _text;
     std::optional<std::vector<std::string>> _values;
     Pelm::ScopedConnection languageChanged_;

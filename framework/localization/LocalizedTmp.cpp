@@ -12,7 +12,11 @@ Engine::UI::Text* LocalizedTmp::Label() {
     return _tmp.get();
 }
 
-Engine::Color LocalizedTmp::Color() const { return _tmp ? _tmp->color() : Engine::Color{}; }
+// The label is looked up on first use, so the colour reads right before the first draw.
+Engine::Color LocalizedTmp::Color() const {
+    if (!_tmp) _tmp = GetComponent<Engine::UI::Text>();
+    return _tmp ? _tmp->color() : Engine::Color{};
+}
 
 void LocalizedTmp::SetColor(Engine::Color color) {
     if (Engine::UI::Text* label = Label()) label->SetColor(color);

@@ -36,7 +36,7 @@ private:
 
     std::string _keyLocalization;
     bool isLiteral_ = false;  // _keyLocalization holds a number to show as it is
-    Engine::Ref<Engine::UI::Text> _tmp;
+    mutable Engine::Ref<Engine::UI::Text> _tmp;
     Pelm::ScopedConnection languageChanged_;
 };
 

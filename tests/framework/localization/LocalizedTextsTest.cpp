@@ -100,6 +100,15 @@ TEST_F(LocalizedTextsTest, LabelColourIsTheTextColour) {
     EXPECT_EQ(label->Color().g, 0);
 }
 
+TEST_F(LocalizedTextsTest, ALabelNotYetDrawnReadsItsTextsColour) {
+    auto [plain, plainText] = MakeLabel<LocalizedTmp>("title", false);
+    auto [formatted, formattedText] = MakeLabel<FormattedLocalizedTmp>("gold", false);
+    plainText->SetColor(Engine::Color{0, 1, 0, 1});
+    formattedText->SetColor(Engine::Color{0, 0, 1, 1});
+    EXPECT_EQ(plain->Color().g, 1);
+    EXPECT_EQ(formatted->Color().b, 1);
+}
+
 TEST_F(LocalizedTextsTest, AFormattedLabelGivenValuesBeforeCreationDrawsThemAtCreation) {
     auto [label, text] = MakeLabel<FormattedLocalizedTmp>("gold", false);
     label->SetValue(150);
