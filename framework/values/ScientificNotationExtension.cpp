@@ -134,9 +134,10 @@ std::string ScientificNotationExtension::ToScnString(std::int64_t value) {
 }
 
 std::string ScientificNotationExtension::ToScnString(double value, int digits) {
+    // From a thousand up the digits play no part, so they are only checked below it.
+    if (std::fabs(value) >= 1000) return ToScnString(value);
     if (digits < 0 || digits > 15) throw std::out_of_range("digits must lie between 0 and 15");
-    if (std::fabs(value) < 1000) return Pelm::InvariantNumber::General(RoundHalfEven(value, digits));
-    return ToScnString(value);
+    return Pelm::InvariantNumber::General(RoundHalfEven(value, digits));
 }
 
 }  // namespace Game

@@ -97,6 +97,7 @@ TEST(ScientificNotationExtensionTest, WithDigitsBelowAThousand) {
         EXPECT_EQ(ScientificNotationExtension::ToScnString(c.value, c.digits), c.text) << c.value << ", " << c.digits;
     EXPECT_THROW(ScientificNotationExtension::ToScnString(1.5, 16), std::out_of_range);
     EXPECT_THROW(ScientificNotationExtension::ToScnString(1.5, -1), std::out_of_range);
+    EXPECT_EQ(ScientificNotationExtension::ToScnString(12345, 16), "12.34K");  // digits ignored from 1000 up
 }
 
 TEST(ScientificNotationExtensionTest, PrefixesByIndex) {
