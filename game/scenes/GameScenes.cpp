@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "framework/audio/Audio.h"
 #include "framework/audio/Music.h"
+#include "framework/audio/MusicLauncher.h"
 #include "framework/audio/MusicConfig.h"
 #include "framework/audio/SoundListConfig.h"
 #include "framework/init/Initializer.h"
@@ -101,6 +102,7 @@ void BuildAudio(GameObject* root) {
     audio->SetMusic(music);
     audio->SetAudioSourceSound(soundSource);
     audio->SetListDataAudioClipTypeSounds(sounds->ToList());
+    object->AddComponent<Pelm::Sound::MusicLauncher>();
 }
 
 // The ad entry point with the mediation network and the waiting overlay.

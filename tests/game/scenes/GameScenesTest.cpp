@@ -13,11 +13,13 @@
 #include "engine/core/Debug.h"
 #include "engine/core/MainThread.h"
 #include "engine/data/FileIO.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/services/AdMediation.h"
 #include "framework/audio/Audio.h"
+#include "framework/audio/Music.h"
 #include "framework/boosters/Booster.h"
 #include "framework/common/Singleton.h"
 #include "framework/init/Initializer.h"
@@ -169,6 +171,16 @@ TEST_F(GameScenesTest, ThePreloadSceneBootsTheModelAndHandsOverToALiveGameScene)
     EXPECT_NE(Game::PauseGame::Instance(), nullptr);
     EXPECT_NE(Pelm::Ads::Advertisements::Instance(), nullptr);
     EXPECT_NE(Pelm::Purchasing::PelmIAPListener::Instance(), nullptr);
+
+    // The music waits for the player's first press.
+    Pelm::Sound::Audio* audio = Pelm::Sound::Audio::Instance();
+    ASSERT_TRUE(audio && audio->Music());
+    EXPECT_FALSE(audio->Music()->IsInitialized());
+    Engine::Input::PressMouseButton(0);
+    Frames(1);
+    Engine::Input::ReleaseMouseButton(0);
+    Engine::Input::ResetForTests();
+    EXPECT_TRUE(audio->Music()->IsInitialized());
 }
 
 TEST_F(GameScenesTest, TheLiveGameSavesAsItRunsAndAtQuitAndTheNextRunContinues) {
