@@ -47,6 +47,7 @@ void MobileSaveLoad::LoadData() {
     _cloudSave = _playServices ? &_playServices->CloudSaveLoad() : nullptr;
     isLoading_ = true;
     startedNew_ = false;
+    triedPassedOver_ = false;
     fallback_.reset();
     StartRoutine(LoadAsync());
 }
@@ -159,11 +160,34 @@ void MobileSaveLoad::OnBuildFailed() {
         EndLoad();
         return;
     }
+    if (!triedPassedOver_ && _saveOnMedia->PassedOver()) {
+        // The other file held a game of its own: keep the failing file as it is,
+        // put that game back where the choice may have overwritten it, go on from it.
+        triedPassedOver_ = true;
+        const Game::Core::Saving::SaveFileStore files;
+        const std::string& failed = _saveOnMedia->LoadedFileName();
+        if (!failed.empty())
+            if (const std::optional<std::string> text = files.ReadText(failed))
+                files.KeepBrokenCopy(failed, *text, "its record cannot be built");
+        GameInfoStateData other = *_saveOnMedia->PassedOver();
+        try {
+            _saveOnMedia->RestorePassedOver();
+        } catch (const std::exception& e) {
+            Engine::Debug::LogError(std::string("MobileSaveLoad: the other copy could not be put back: ") +
+                                    e.what());
+        }
+        Engine::Debug::LogWarning("MobileSaveLoad: trying the other copy");
+        LogStart(_saveOnMedia->PassedOverFileName(), other);
+        Build(other);
+        return;
+    }
     // Keep what the files hold before the new game's first save replaces them.
     const Game::Core::Saving::SaveFileStore files;
-    for (const std::string& name : {_saveOnMedia->FileName(), _saveOnMedia->BackupFileName()})
+    for (const std::string& name : {_saveOnMedia->FileName(), _saveOnMedia->BackupFileName()}) {
+        if (triedPassedOver_ && name == _saveOnMedia->LoadedFileName()) continue;  // kept already
         if (const std::optional<std::string> text = files.ReadText(name))
             files.KeepBrokenCopy(name, *text, "its record cannot be built");
+    }
     Engine::Debug::LogWarning("MobileSaveLoad: no copy left to continue from");
     LogStart(std::string(), GameInfoStateData{});
     startedNew_ = true;

@@ -85,6 +85,7 @@ private:
     bool isLoading_ = false;
     std::optional<Game::Data::GameInfoStateData> fallback_;  // the local record while the cloud's is built
     bool startedNew_ = false;
+    bool triedPassedOver_ = false;
     Pelm::ScopedConnection cloudLoaded_;
     Pelm::ScopedConnection buildFailed_;
     Pelm::ScopedConnection loaded_;

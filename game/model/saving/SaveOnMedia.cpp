@@ -5,7 +5,8 @@
 namespace Game {
 
 SaveOnMedia::SaveOnMedia(const std::string& fileName)
-    : _fileName(fileName + ".pelm"), _backupFileName(fileName + "_backup.pelm"),
+    : _fileName(fileName + ".pelm"),
+      _backupFileName(fileName + "_backup.pelm"),
       _source(std::make_unique<FileSavedGame>()) {}
 
 Data::GameInfoStateData SaveOnMedia::Load() const {
@@ -27,7 +28,10 @@ Engine::Task<Data::GameInfoStateData> SaveOnMedia::LoadAsync() const {
 
 Data::GameInfoStateData SaveOnMedia::GetLoadedData(const Data::GameInfoStateData& data,
                                                    const Data::GameInfoStateData& backupData) const {
+    passedOver_.reset();
+    passedOverFileName_.clear();
     bool chooseMain;
+    bool sameSave = false;
     if (backupData.IsNew) {
         chooseMain = true;
     } else if (data.IsNew) {
@@ -35,8 +39,14 @@ Data::GameInfoStateData SaveOnMedia::GetLoadedData(const Data::GameInfoStateData
         return backupData;
     } else if (!data.SystemData.Guid.empty() && data.SystemData.Guid == backupData.SystemData.Guid) {
         chooseMain = data.SystemData.DateSaved >= backupData.SystemData.DateSaved;
+        sameSave = data.SystemData.DateSaved == backupData.SystemData.DateSaved;
     } else {
         chooseMain = backupData.Island.Prestige.AccumulatedLevel < data.Island.Prestige.AccumulatedLevel;
+    }
+    const bool otherIsGame = chooseMain ? !backupData.IsNew : !data.IsNew;
+    if (otherIsGame && !sameSave) {
+        passedOver_ = chooseMain ? backupData : data;
+        passedOverFileName_ = chooseMain ? _backupFileName : _fileName;
     }
     if (!chooseMain) {
         loadedFileName_ = _backupFileName;
@@ -48,14 +58,22 @@ Data::GameInfoStateData SaveOnMedia::GetLoadedData(const Data::GameInfoStateData
     return data;
 }
 
-void SaveOnMedia::Save(const Data::GameInfoStateData& data) const { _source->Save(data, _fileName); }
+void SaveOnMedia::Save(const Data::GameInfoStateData& data) const {
+    _source->Save(data, _fileName);
+}
+
+void SaveOnMedia::RestorePassedOver() const {
+    // Writes to one file run in the order asked, so this lands after the choice's rewrite.
+    if (passedOver_) _source->Save(*passedOver_, passedOverFileName_);
+}
 
 Engine::Task<bool> SaveOnMedia::SaveAsync(const Data::GameInfoStateData& data) const {
     return _source->SaveAsync(data, _fileName);
 }
 
 bool SaveOnMedia::BackupWins(const Data::GameInfoStateData& data, const Data::GameInfoStateData& backup) {
-    const bool dataWins = backup.IsNew || (!data.IsNew && data.SystemData.DateSaved >= backup.SystemData.DateSaved);
+    const bool dataWins =
+        backup.IsNew || (!data.IsNew && data.SystemData.DateSaved >= backup.SystemData.DateSaved);
     return !dataWins;
 }
 
@@ -71,22 +89,25 @@ void SaveOnMedia::SaveBackup(const Data::GameInfoStateData& data) const {
 
 Engine::Task<bool> SaveOnMedia::SaveBackupAsync(const Data::GameInfoStateData& data) const {
     Engine::TaskCompletionSource<bool> result;
-    _source->LoadAsync(_backupFileName).Then([this, result, data](Engine::Task<Data::GameInfoStateData> read) mutable {
-        const Data::GameInfoStateData& backup = read.Result();
-        if (BackupWins(data, backup)) {
-            _source->SaveAsync(backup, _fileName).Then([result](Engine::Task<bool> w) mutable { result.SetResult(w.Result()); });
-            return;
-        }
-        _source->SaveAsync(data, _fileName).Then([this, result, data](Engine::Task<bool> main) mutable {
-            if (!main.Result()) {
-                result.SetResult(false);
+    _source->LoadAsync(_backupFileName)
+        .Then([this, result, data](Engine::Task<Data::GameInfoStateData> read) mutable {
+            const Data::GameInfoStateData& backup = read.Result();
+            if (BackupWins(data, backup)) {
+                _source->SaveAsync(backup, _fileName).Then([result](Engine::Task<bool> w) mutable {
+                    result.SetResult(w.Result());
+                });
                 return;
             }
-            _source->SaveAsync(data, _backupFileName).Then([result](Engine::Task<bool> b) mutable {
-                result.SetResult(b.Result());
+            _source->SaveAsync(data, _fileName).Then([this, result, data](Engine::Task<bool> main) mutable {
+                if (!main.Result()) {
+                    result.SetResult(false);
+                    return;
+                }
+                _source->SaveAsync(data, _backupFileName).Then([result](Engine::Task<bool> b) mutable {
+                    result.SetResult(b.Result());
+                });
             });
         });
-    });
     return result.GetTask();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Task.h"
@@ -28,6 +29,14 @@ public:
 
     // The file the last choice went on from; empty when it gave the starting record.
     const std::string& LoadedFileName() const { return loadedFileName_; }
+    // The copy the last choice passed over when it holds a game of its own (not
+    // the starting record, not the chosen save again), and its file: what the
+    // driver goes on from when the chosen record cannot be built. The choice
+    // may already have rewritten that file, so it is kept here as it was read.
+    const std::optional<Data::GameInfoStateData>& PassedOver() const { return passedOver_; }
+    const std::string& PassedOverFileName() const { return passedOverFileName_; }
+    // Puts the passed-over copy back into its file (after the writes already asked for).
+    void RestorePassedOver() const;
 
     // The main file only.
     void Save(const Data::GameInfoStateData& data) const;
@@ -45,6 +54,8 @@ private:
     std::string _backupFileName;
     std::unique_ptr<ISaveLoadSavedGame> _source;
     mutable std::string loadedFileName_;
+    mutable std::optional<Data::GameInfoStateData> passedOver_;
+    mutable std::string passedOverFileName_;
 };
 
 }  // namespace Game

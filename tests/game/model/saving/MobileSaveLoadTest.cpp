@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -242,6 +243,57 @@ TEST_F(MobileDriver, ACloudCopyThatCannotBeBuiltGivesWayToTheLocalSave) {
     EXPECT_EQ(rig.gameInfo->Currency()->Gold().Value(), 120);
     EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "the cloud copy cannot be built"));
 }
+
+// A local record whose build fails: the other file's game is what the player
+// goes on with, and it is put back where the choice had overwritten it.
+struct FailingLocalCase {
+    const char* name;
+    bool mainFails, backupFails;
+    std::string backupGuid;
+    int mainPrestige;
+    double gold;         // what the game goes on with
+    double backupAfter;  // what the backup file holds once the load is done
+    int brokenMain, brokenBackup;
+    friend void PrintTo(const FailingLocalCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class MobileDriverFailingLocal : public MobileDriver, public testing::WithParamInterface<FailingLocalCase> {};
+
+TEST_P(MobileDriverFailingLocal, GoesOnFromTheOtherFileAndPutsItBack) {
+    const FailingLocalCase& c = GetParam();
+    const Pelm::ScopedConnection failing =
+        Pelm::Settings::GameSettings::Loaded().Subscribe([](Pelm::Settings::GameSettings* s) {
+            if (s->FPS() == 999) throw std::runtime_error("cannot build this record");
+        });
+    GameInfoStateData main = Played("a", 20, 900, c.mainPrestige);
+    GameInfoStateData backup = Played(c.backupGuid, 10, 400);
+    if (c.mainFails) main.Settings.FPS = 999;
+    if (c.backupFails) backup.Settings.FPS = 999;
+    WriteRecord(kMain, main);
+    WriteRecord(kBackup, backup);
+    Rig rig = Build(std::make_unique<ScriptedCloud>(SaveLoadState::AuthenticationError, ""));
+    rig.driver->LoadData();
+    UntilLoaded(*rig.gameInfo);
+    ASSERT_TRUE(rig.gameInfo->IsLoaded());
+    EXPECT_EQ(rig.gameInfo->Currency()->Gold().Value(), c.gold);
+    Pelm::Saving::FileSaveLoad::WaitForIdleForTests();
+    const auto backupAfter = ReadRecord(kBackup);
+    ASSERT_TRUE(backupAfter.has_value());
+    EXPECT_EQ(backupAfter->Currency.Gold.ToDouble(), c.backupAfter);
+    EXPECT_EQ(CountFilesStartingWith(std::string(kMain) + ".broken-"), c.brokenMain);
+    EXPECT_EQ(CountFilesStartingWith(std::string(kBackup) + ".broken-"), c.brokenBackup);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MobileDriverFailingLocal,
+    testing::Values(
+        // Main is chosen (newer save of the same game) and rewrites the backup before its build fails.
+        FailingLocalCase{"NewerMainFails", true, false, "a", 0, 400, 400, 1, 0},
+        // Main is chosen (another game, further on) over the backup's game.
+        FailingLocalCase{"FurtherMainFails", true, false, "b", 3, 400, 400, 1, 0},
+        // Both fail: a new game; each file kept once, the backup's as it was read.
+        FailingLocalCase{"BothFail", true, true, "a", 0, 30, 400, 1, 1}),
+    [](const testing::TestParamInfo<FailingLocalCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MobileDriver, ASecondLoadWhileOneRunsIsIgnored) {
     Rig rig = Build(std::make_unique<ScriptedCloud>(SaveLoadState::AuthenticationError, ""), false);
