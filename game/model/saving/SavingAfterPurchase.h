@@ -1,10 +1,10 @@
-// Requests a save with cloud sync after every purchase of the store. It is
-// attached to the store's Purchased event, once the model is loaded, when the
-// store joins the model.
+// Requests a save with cloud sync after every purchase of the store: it listens
+// to the model's purchases once the model is loaded.
 #pragma once
 
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
+#include "framework/common/Event.h"
 #include "game/model/saving/SavingGame.h"
 #include "game/model/state/GameInfo.h"
 
@@ -23,8 +23,12 @@ public:
     void OnPurchased();
 
 private:
+    void Subscribe();
+
     Engine::Ref<GameInfo> _gameInfo;
     Engine::Ref<Core::Saving::SavingGame> _savingGame;
+    Pelm::ScopedConnection loaded_;
+    Pelm::ScopedConnection purchased_;
 };
 
 }  // namespace Game::Saving

@@ -7,6 +7,7 @@
 #include "game/model/ModelFixture.h"
 #include "game/model/saving/SavingAfterPurchase.h"
 #include "game/model/saving/SavingAfterRewardAds.h"
+#include "game/purchasing/Purchases.h"
 
 namespace {
 
@@ -35,8 +36,10 @@ TEST_F(Savers, CurrencyChangesRequestASaveOnceLoaded) {
     ASSERT_FALSE(boot.savingGame->IsSavingRequired());
     Game::GameCurrency& currency = *Game::GameCurrency::Instance();
     const std::function<void()> changes[] = {
-        [&] { currency.Gems().Add(1); }, [&] { currency.Gold().Add(1); },
-        [&] { currency.Masters().Add(1); }, [&] { currency.Influence().Add(1); },
+        [&] { currency.Gems().Add(1); },
+        [&] { currency.Gold().Add(1); },
+        [&] { currency.Masters().Add(1); },
+        [&] { currency.Influence().Add(1); },
     };
     for (const auto& change : changes) {
         change();
@@ -59,18 +62,27 @@ TEST_F(Savers, SaverAddedAfterLoadingListensAtOnceAndLetsGoWhenDestroyed) {
     EXPECT_FALSE(boot.savingGame->IsSavingRequired());
 }
 
-TEST_F(Savers, PurchaseSaverFindsItsModelAndAsksForCloudSync) {
+TEST_F(Savers, PurchaseSaverFindsItsModelAndAsksForCloudSyncOnEveryPurchaseOnceLoaded) {
+    // Created before the model is loaded: it waits for Loaded, then listens.
     Engine::GameObject* child = Engine::GameObject::Create("PurchaseSaver", boot.gameInfo->transform());
+    child->SetActive(false);
     auto* saver = child->AddComponent<Game::Saving::SavingAfterPurchase>();
     saver->SetSavingGame(boot.savingGame);
+    child->SetActive(true);
     EXPECT_EQ(saver->GetGameInfo(), boot.gameInfo);
-    saver->OnPurchased();
+    FramesUntilLoaded(*boot.gameInfo);
+    Frames(1);
+    ASSERT_FALSE(boot.savingGame->IsSavingRequired());
+
+    boot.gameInfo->Purchases()->DisabledAds().Purchase();
     EXPECT_TRUE(boot.savingGame->IsSavingRequired());
     EXPECT_TRUE(boot.savingGame->IsCloudSync());
 }
 
 TEST_F(Savers, RewardedAdRequestsASave) {
-    Engine::GameObject::Create("AdSaver")->AddComponent<Game::Saving::SavingAfterRewardAds>()->AdvertisementsOnRewardAdsReceived();
+    Engine::GameObject::Create("AdSaver")
+        ->AddComponent<Game::Saving::SavingAfterRewardAds>()
+        ->AdvertisementsOnRewardAdsReceived();
     EXPECT_TRUE(boot.savingGame->IsSavingRequired());
     EXPECT_FALSE(boot.savingGame->IsCloudSync());
 }
