@@ -6,6 +6,17 @@ namespace Game {
 
 Island::Island(const Data::IslandData& data, GameCurrency& currency) {
     SetInstance(this);
+    try {
+        Build(data, currency);
+    } catch (...) {
+        // No destructor runs for a half-built island: empty the slot here, so
+        // the build the model tries next can register.
+        if (Instance() == this) ResetForTests();
+        throw;
+    }
+}
+
+void Island::Build(const Data::IslandData& data, GameCurrency& currency) {
     products_ = std::make_unique<ProductCollection>();
     royalCourt_ = std::make_unique<Core::World::RoyalCourt::RoyalCourtState>(data.RoyalCourt.Content);
     warehouse_ = std::make_unique<::Game::Warehouse>(data.Warehouse, *products_);

@@ -57,6 +57,7 @@ public:
     Data::IslandData GetData();
 
 private:
+    void Build(const Data::IslandData& data, GameCurrency& currency);
     void OpenRegionsAndFactories();
     int CurrentExpeditionId() const { return expeditions_->Current().Id(); }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 
 #include "engine/data/Record.h"
 #include "game/model/economy/EconomyFixture.h"
@@ -66,6 +67,15 @@ TEST_F(IslandTest, TheSingletonSlotEmptiesWithItsIsland) {
     Build();
     island.reset();
     EXPECT_EQ(Island::Instance(), nullptr);
+}
+
+TEST_F(IslandTest, AnIslandWhoseBuildFailsLeavesTheSlotToTheNextOne) {
+    currency = std::make_unique<Game::GameCurrency>(Game::Data::GameCurrencyData{});
+    Game::GameCurrency::ResetForTests();  // research finds no currencies: the build throws
+    EXPECT_THROW(Island({}, *currency), std::logic_error);
+    EXPECT_EQ(Island::Instance(), nullptr);
+    Build();
+    EXPECT_EQ(Island::Instance(), island.get());
 }
 
 TEST_F(IslandTest, TheRecordRoundTripsThroughItsJson) {
