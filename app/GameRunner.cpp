@@ -22,6 +22,7 @@
 #include "framework/common/Event.h"
 #include "framework/init/Initializer.h"
 #include "framework/storage/AesEncryption.h"
+#include "framework/storage/FileSaveLoad.h"
 #include "game/scenes/GameScenes.h"
 
 namespace Isleworks {
@@ -91,6 +92,9 @@ int RunGame(const RunOptions& options) {
             Engine::VirtualTimeDriver driver(options.step);
             const double seconds = options.seconds > 0 ? options.seconds : 60.0;
             frames = driver.Run(seconds, [&] {
+                // Until the game is live each frame waits for the save files it asked
+                // for, so a boot takes the same frames however fast the disk answers.
+                if (!live) Pelm::Saving::FileSaveLoad::WaitForIdle();
                 if (Engine::Time::timeAsDouble() + 1e-9 >= nextStatus) {
                     std::printf("[%6.0f s] frame %lld, %zu behaviours live\n", nextStatus,
                                 static_cast<long long>(Engine::Time::frameCount()),

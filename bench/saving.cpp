@@ -179,7 +179,7 @@ void GameLoadThroughBaseDriver(benchmark::State& state) {
     data.SystemData.TotalPlayTime = 100;
     storage.Save(data);
     for (auto _ : state) benchmark::DoNotOptimize(storage.Load());
-    Pelm::Saving::FileSaveLoad::WaitForIdleForTests();
+    Pelm::Saving::FileSaveLoad::WaitForIdle();
 }
 BENCHMARK(GameLoadThroughBaseDriver)->Unit(benchmark::kMicrosecond);
 

@@ -71,7 +71,7 @@ const Setup setup;
 
 // Everything a run leaves behind, so that each start begins from an empty engine.
 void ResetRun() {
-    Pelm::Saving::FileSaveLoad::WaitForIdleForTests();
+    Pelm::Saving::FileSaveLoad::WaitForIdle();
     Engine::MainThread::Pump();
     Engine::Application::ResetForTests();
     Engine::AdMediation::ResetForTests();

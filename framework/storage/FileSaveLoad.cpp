@@ -212,7 +212,7 @@ Engine::Task<void> FileSaveLoad::SaveAsync(std::string data, std::string_view fi
 void FileSaveLoad::SetFlushToDisk(bool flush) { flushToDisk = flush; }
 bool FileSaveLoad::FlushToDisk() { return flushToDisk; }
 
-bool FileSaveLoad::WaitForIdleForTests(double timeoutSeconds) {
+bool FileSaveLoad::WaitForIdle(double timeoutSeconds) {
     Gates& all = AllGates();
     std::unique_lock lock(all.mutex);
     return all.idle.wait_for(lock, std::chrono::duration<double>(timeoutSeconds), [&all] { return all.active == 0; });

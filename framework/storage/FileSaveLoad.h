@@ -38,8 +38,9 @@ public:
     static void SetFlushToDisk(bool flush);
     static bool FlushToDisk();
 
-    // Tests: waits until nothing is in flight or queued on any file.
-    static bool WaitForIdleForTests(double timeoutSeconds = 10);
+    // Waits until nothing is in flight or queued on any file: for tests, and for
+    // the headless run, whose simulated time must not run ahead of the disk.
+    static bool WaitForIdle(double timeoutSeconds = 10);
 
 private:
     std::string _pathApplication;

@@ -27,7 +27,7 @@ protected:
     }
     void TearDown() override {
         Engine::FileIO::SetWriteHookForTests({});
-        EXPECT_TRUE(Pelm::Saving::FileSaveLoad::WaitForIdleForTests());
+        EXPECT_TRUE(Pelm::Saving::FileSaveLoad::WaitForIdle());
         Engine::MainThread::Pump();
         Engine::FileIO::Remove(store.GetPath(name));
     }

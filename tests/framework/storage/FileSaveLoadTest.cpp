@@ -34,7 +34,7 @@ protected:
     }
     void TearDown() override {
         Engine::FileIO::SetWriteHookForTests({});
-        EXPECT_TRUE(FileSaveLoad::WaitForIdleForTests());
+        EXPECT_TRUE(FileSaveLoad::WaitForIdle());
         Engine::MainThread::Pump();
         Clean();
     }
@@ -110,7 +110,7 @@ TYPED_TEST(FileStore, OperationsOnOneFileRunInTheOrderAsked) {
     const auto first = this->store.SaveAsync("first", this->name);
     const auto second = this->store.SaveAsync("second", this->name);
     this->store.Save("third", this->name);  // waits for both
-    EXPECT_TRUE(FileSaveLoad::WaitForIdleForTests());
+    EXPECT_TRUE(FileSaveLoad::WaitForIdle());
     EXPECT_EQ(this->Raw(), "third");
     const auto fourth = this->store.SaveAsync("fourth", this->name);
     const auto read = this->store.LoadAsync(this->name);

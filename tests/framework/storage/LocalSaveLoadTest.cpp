@@ -26,7 +26,7 @@ using Pelm::Saving::LocalSaveLoad;
 class TypedStore : public ::testing::Test {
 protected:
     void TearDown() override {
-        EXPECT_TRUE(FileSaveLoad::WaitForIdleForTests());
+        EXPECT_TRUE(FileSaveLoad::WaitForIdle());
         Engine::MainThread::Pump();
         Engine::FileIO::Remove(files.GetPath("typed.pelm"));
     }

@@ -35,7 +35,7 @@ protected:
         RemoveSaveFiles();
     }
     void TearDown() override {
-        Pelm::Saving::FileSaveLoad::WaitForIdleForTests();
+        Pelm::Saving::FileSaveLoad::WaitForIdle();
         Engine::MainThread::Pump();
         EngineTest::TearDown();
         ResetAll();

@@ -97,7 +97,7 @@ protected:
     static bool FramesUntil(const std::function<bool()>& done) {
         for (int i = 0; i < 400; ++i) {
             if (done()) return true;
-            Pelm::Saving::FileSaveLoad::WaitForIdleForTests();
+            Pelm::Saving::FileSaveLoad::WaitForIdle();
             EXPECT_TRUE(Engine::AdMediation::WaitForIdle(kPatience));
             Frames(1);
         }
@@ -113,7 +113,7 @@ protected:
     // Ends the run as the application does and forgets everything but the files.
     void Quit() {
         Engine::Application::NotifyQuit();
-        Pelm::Saving::FileSaveLoad::WaitForIdleForTests();
+        Pelm::Saving::FileSaveLoad::WaitForIdle();
         Engine::MainThread::Pump();
         initialized_.Disconnect();
         Engine::Application::ResetForTests();
@@ -189,7 +189,7 @@ TEST_F(GameScenesTest, TheLiveGameSavesAsItRunsAndAtQuitAndTheNextRunContinues) 
     Game::GameInfo* gameInfo = Game::GameInfo::Instance();
     gameInfo->Currency()->Gold().Add(470);  // the currency saver asks for a write this frame
     Frames(1);
-    Pelm::Saving::FileSaveLoad::WaitForIdleForTests();
+    Pelm::Saving::FileSaveLoad::WaitForIdle();
     auto main = ReadRecord(kMain);
     ASSERT_TRUE(main.has_value());
     EXPECT_EQ(main->Currency.Gold.ToDouble(), 500);
@@ -197,7 +197,7 @@ TEST_F(GameScenesTest, TheLiveGameSavesAsItRunsAndAtQuitAndTheNextRunContinues) 
     // The periodic saver writes the play time every 15 s.
     const std::int64_t played = main->SystemData.TotalPlayTime;
     Frames(16 * 4, 0.25);
-    Pelm::Saving::FileSaveLoad::WaitForIdleForTests();
+    Pelm::Saving::FileSaveLoad::WaitForIdle();
     main = ReadRecord(kMain);
     ASSERT_TRUE(main.has_value());
     EXPECT_GT(main->SystemData.TotalPlayTime, played);
@@ -271,14 +271,14 @@ TEST_F(GameScenesTest, APaidOutRewardedVideoIsSavedAtOnce) {
     ASSERT_TRUE(FramesUntil([&] { return rewardAds->IsReadyRewardAds(); }));
 
     Frames(1);
-    Pelm::Saving::FileSaveLoad::WaitForIdleForTests();
+    Pelm::Saving::FileSaveLoad::WaitForIdle();
     Engine::FileIO::Remove(DataPath(kMain));
     ASSERT_FALSE(ReadRecord(kMain).has_value());
     int rewards = 0;
     rewardAds->TryLoadingRewardAds([&] { ++rewards; });
     Engine::AdMediation::AdvanceTimeForTests(1.0);  // the video has played
     ASSERT_TRUE(FramesUntil([&] { return rewards == 1; }));
-    Pelm::Saving::FileSaveLoad::WaitForIdleForTests();
+    Pelm::Saving::FileSaveLoad::WaitForIdle();
     EXPECT_TRUE(ReadRecord(kMain).has_value());  // written in the frame of the pay-out
 }
 
@@ -326,7 +326,7 @@ TEST_F(GameScenesTest, APrestigeRunsThroughTheTransitionSceneAndBackIntoALiveGam
     EXPECT_EQ(models, 1);  // one model, kept across both scene changes
 
     // The reset was saved, and the economy runs on in the new scene.
-    Pelm::Saving::FileSaveLoad::WaitForIdleForTests();
+    Pelm::Saving::FileSaveLoad::WaitForIdle();
     const auto main = ReadRecord(kMain);
     ASSERT_TRUE(main.has_value());
     EXPECT_EQ(main->Currency.Gold.ToDouble(), Game::GameCurrency::PrestigeGold);

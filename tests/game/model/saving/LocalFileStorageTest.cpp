@@ -56,7 +56,7 @@ protected:
         return record ? record->Currency.Gold.ToDouble() : -1;
     }
     static void Settle() {
-        Pelm::Saving::FileSaveLoad::WaitForIdleForTests();
+        Pelm::Saving::FileSaveLoad::WaitForIdle();
         Engine::MainThread::Pump();
     }
 };

@@ -100,7 +100,7 @@ protected:
     // Frames, with the background reads let through, until the model is loaded (at most 40).
     static void UntilLoaded(const Game::GameInfo& gameInfo, double dt = 1.0 / 60.0) {
         for (int i = 0; i < 40 && !gameInfo.IsLoaded(); ++i) {
-            Pelm::Saving::FileSaveLoad::WaitForIdleForTests();
+            Pelm::Saving::FileSaveLoad::WaitForIdle();
             Frames(1, dt);
         }
     }
@@ -122,7 +122,7 @@ TEST_F(MobileDriver, FreshInstallStartsANewGameWithoutWaitingForTheSignIn) {
     // The sign-in had answered (with its failure), so no second of waiting went by.
     EXPECT_LT(Engine::Time::realtimeSinceStartup(), 1.0);
     EXPECT_TRUE(log.Contains(Engine::LogType::Log, "MobileSaveLoad: starting a new game"));
-    Pelm::Saving::FileSaveLoad::WaitForIdleForTests();
+    Pelm::Saving::FileSaveLoad::WaitForIdle();
     const auto backup = ReadRecord(kBackup);
     ASSERT_TRUE(backup.has_value());  // the starting record went to the backup at once
     EXPECT_TRUE(backup->IsNew);
@@ -276,7 +276,7 @@ TEST_P(MobileDriverFailingLocal, GoesOnFromTheOtherFileAndPutsItBack) {
     UntilLoaded(*rig.gameInfo);
     ASSERT_TRUE(rig.gameInfo->IsLoaded());
     EXPECT_EQ(rig.gameInfo->Currency()->Gold().Value(), c.gold);
-    Pelm::Saving::FileSaveLoad::WaitForIdleForTests();
+    Pelm::Saving::FileSaveLoad::WaitForIdle();
     const auto backupAfter = ReadRecord(kBackup);
     ASSERT_TRUE(backupAfter.has_value());
     EXPECT_EQ(backupAfter->Currency.Gold.ToDouble(), c.backupAfter);
@@ -322,7 +322,7 @@ TEST_F(MobileDriver, EverySaveGoesToTheCloudAsPlainTextAndThenToBothFiles) {
     rig.gameInfo->Currency()->Gold().Add(70);
     rig.savingGame->Save(false);  // the cloud flag is not looked at
     Frames(1);
-    Pelm::Saving::FileSaveLoad::WaitForIdleForTests();
+    Pelm::Saving::FileSaveLoad::WaitForIdle();
     ASSERT_EQ(rig.cloud->saves.size(), 1u);
     const auto cloud = Engine::FromJsonText<GameInfoStateData>(rig.cloud->saves[0]);
     EXPECT_EQ(cloud.Currency.Gold.ToDouble(), 100);

@@ -35,7 +35,7 @@ protected:
         return state;
     }
     void Restart() {
-        Pelm::Saving::FileSaveLoad::WaitForIdleForTests();
+        Pelm::Saving::FileSaveLoad::WaitForIdle();
         Engine::MainThread::Pump();
         Engine::Application::ResetForTests();
         ResetAll();
@@ -45,7 +45,7 @@ protected:
 TEST_F(BaseDriver, NewGameWritesBothFilesAndTheNextRunContinues) {
     Boot boot = StartBoot();
     // The load of the new game already puts the starting record into the backup.
-    Pelm::Saving::FileSaveLoad::WaitForIdleForTests();
+    Pelm::Saving::FileSaveLoad::WaitForIdle();
     ASSERT_TRUE(ReadRecord(kBackup).has_value());
     EXPECT_TRUE(ReadRecord(kBackup)->IsNew);
     FramesUntilLoaded(*boot.gameInfo);
@@ -131,7 +131,7 @@ TEST_F(FailingRecord, ContinuesFromTheOtherCopyAndKeepsTheBrokenOne) {
     ASSERT_TRUE(boot.gameInfo->IsLoaded());
     EXPECT_EQ(boot.gameInfo->Currency()->Gold().Value(), 400);
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "cannot build this record"));
-    Pelm::Saving::FileSaveLoad::WaitForIdleForTests();
+    Pelm::Saving::FileSaveLoad::WaitForIdle();
     ASSERT_EQ(CountFilesStartingWith(std::string(kMain) + ".broken-"), 1);
 }
 
@@ -142,7 +142,7 @@ TEST_F(FailingRecord, BothCopiesBrokenStartsANewGameAndKeepsBoth) {
     FramesUntilLoaded(*boot.gameInfo);
     ASSERT_TRUE(boot.gameInfo->IsLoaded());
     EXPECT_EQ(boot.gameInfo->Currency()->Gold().Value(), 30);
-    Pelm::Saving::FileSaveLoad::WaitForIdleForTests();
+    Pelm::Saving::FileSaveLoad::WaitForIdle();
     EXPECT_EQ(CountFilesStartingWith(std::string(kMain) + ".broken-"), 1);
     EXPECT_EQ(CountFilesStartingWith(std::string(kBackup) + ".broken-"), 1);
     // The kept copies hold the records as they were.

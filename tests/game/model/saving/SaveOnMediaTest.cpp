@@ -17,7 +17,7 @@ constexpr const char* kBackup = "SavedGame_backup.pelm";
 class MobileFiles : public IsleTest::ModelTest {
 protected:
     static void Settle() {
-        Pelm::Saving::FileSaveLoad::WaitForIdleForTests();
+        Pelm::Saving::FileSaveLoad::WaitForIdle();
         Engine::MainThread::Pump();
     }
     static double GoldIn(const std::string& name) {

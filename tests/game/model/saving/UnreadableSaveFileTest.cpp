@@ -23,7 +23,7 @@ protected:
         Engine::FileIO::CreateDirectories(DataPath(name) + "/inside");
     }
     static void Settle() {
-        Pelm::Saving::FileSaveLoad::WaitForIdleForTests();
+        Pelm::Saving::FileSaveLoad::WaitForIdle();
         Engine::MainThread::Pump();
     }
 };
