@@ -190,3 +190,19 @@ TEST_F(TimerBar, FollowsTheTimerFromStartThroughTicksToTheStop) {
     go->SetActive(true);  // shown on a running timer: full reset, then nothing passed
     EXPECT_EQ(bar->calls, (Calls{{'r', 1}, {'s', 0}}));
 }
+
+TEST_F(TimerBar, AZeroLengthTimerShowsFullRatherThanNotANumber) {
+    auto* go = GameObject::Create("timer", true);
+    go->SetActive(false);
+    auto* timer = go->AddComponent<PelmLibrary::Time::UI::TimerBehaviour>();
+    auto* bar = go->AddComponent<RecordingBar>();
+    auto* display = go->AddComponent<TimerProgressDisplay>();
+    display->SetTimer(timer);
+    display->SetFill(bar);
+    timer->StartTimer(0.0);
+    bar->calls.clear();
+    go->SetActive(true);  // shown on a timer without a span
+    EXPECT_DOUBLE_EQ(display->TotalSeconds(), 0);
+    using Calls = std::vector<std::pair<char, float>>;
+    EXPECT_EQ(bar->calls, (Calls{{'r', 1}, {'s', 1}}));
+}
