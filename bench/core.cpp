@@ -16,7 +16,8 @@ void EventRaise(benchmark::State& state) {
     Engine::EventSource<int> event;
     std::vector<Engine::Connection> connections;
     long sink = 0;
-    for (int i = 0; i < state.range(0); ++i) connections.push_back(event.Subscribe([&sink](int v) { sink += v; }));
+    for (int i = 0; i < state.range(0); ++i)
+        connections.push_back(event.Subscribe([&sink](int v) { sink += v; }));
     for (auto _ : state) {
         event.Raise(1);
         benchmark::DoNotOptimize(sink);
@@ -28,22 +29,29 @@ BENCHMARK(EventRaise)->Arg(1)->Arg(10)->Arg(100);
 struct Counter : Pelm::MonoCache::MonoCache {
     long* total = nullptr;
     void Run() override { ++*total; }
+    void FixedRun() override { ++*total; }
+    void LateRun() override { ++*total; }
 };
 
-// One pass of the run list with 1,000 registered components.
+// One dispatcher frame with 1,000 registered components: its run, fixed-run
+// and late-run lists, each component on all three.
 void DispatcherFrame(benchmark::State& state) {
     Engine::Application::ResetForTests();
-    auto* dispatcher = Engine::GameObject::Create("GlobalUpdate")->AddComponent<Pelm::MonoCache::GlobalUpdate>();
+    auto* dispatcher =
+        Engine::GameObject::Create("GlobalUpdate")->AddComponent<Pelm::MonoCache::GlobalUpdate>();
     long total = 0;
     const int n = static_cast<int>(state.range(0));
     for (int i = 0; i < n; ++i) Engine::GameObject::Create("c")->AddComponent<Counter>()->total = &total;
     for (auto _ : state) {
+        dispatcher->FixedUpdate();
         dispatcher->Update();
+        dispatcher->LateUpdate();
         benchmark::DoNotOptimize(total);
     }
     state.SetItemsProcessed(state.iterations() * n);
-    state.counters["ns_per_component"] = benchmark::Counter(
-        static_cast<double>(state.iterations() * n), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_component"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * n),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     Engine::Application::ResetForTests();
     Pelm::MonoCache::GlobalUpdate::ResetForTests();
 }

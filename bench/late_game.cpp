@@ -1,7 +1,8 @@
 // One frame of a late-game island through the model root: every region open
 // and working at a high level with a manager and a selling merchant, every
 // product researched and open, so every order factory is open with its
-// order, an expedition under way, prestige taken several times. The stocks are
+// order and a working order manager, an expedition under way with its
+// expedition manager investing, prestige taken several times. The stocks are
 // brought back to half their capacity now and then (outside the timing), so
 // that no factory settles into waiting for space or ingredients.
 #include <benchmark/benchmark.h>
@@ -12,8 +13,11 @@
 #include <string>
 
 #include "bench/support/BenchSupport.h"
+#include "config/expeditions/ExpeditionManagerOfferConfig.h"
 #include "config/factories/FactoryConfig.h"
 #include "config/factories/FactoryManagerOfferConfig.h"
+#include "config/orders/OrderFactoryConfig.h"
+#include "config/orders/OrderManagerOfferConfig.h"
 #include "config/products/ProductConfig.h"
 #include "engine/app/Application.h"
 #include "engine/data/Paths.h"
@@ -45,11 +49,24 @@ Game::Data::GameInfoStateData LateGame() {
     const std::int64_t now = Engine::Clock::Now().ToFileTime();
     island.Expeditions.Expedition.ExpeditionId = 8;
     island.Expeditions.Expedition.ExecutionTimer = {true, now, now + 1'000'000LL * 10'000'000LL};
+    const int expeditionManager = Expeditions::Data::ExpeditionManagerOfferConfig::LoadAll().front()->Id;
+    island.Expeditions.Managers.ActiveManager = {expeditionManager, true};
+    // The most the manager may invest at a time (the load clamps to its maximum).
+    island.Expeditions.Managers.ManagerOffers = {{expeditionManager, true, {1'000'000'000, false}}};
     const auto factoryConfig = Factories::Data::FactoryConfig::Load();
     const auto managerOffers = Factories::Data::FactoryManagerOfferConfig::LoadAll();
     const int manager = managerOffers.front()->Id;
     const int merchant = factoryConfig->Merchants.front().Id;
-    for (const auto& product : Products::Data::ProductConfig::LoadAll()) {
+    const auto products = Products::Data::ProductConfig::LoadAll();
+    const int orderManager = Orders::Data::OrderManagerOfferConfig::LoadAll().front()->Id;
+    for (const auto& orderFactory : Orders::Data::OrderFactoryConfig::LoadAll(products)) {
+        Game::Data::OrderFactoryData factory;
+        factory.Id = orderFactory->Id;
+        factory.Managers.ActiveManager = {orderManager, true};
+        factory.Managers.ManagerOffers = {{orderManager, true, {orderManager, 5, {}}}};
+        island.OrderFactories.Factories.push_back(factory);
+    }
+    for (const auto& product : products) {
         const int id = product->Id;
         Game::Data::ProductResearchData research;
         research.ProductId = id;
@@ -114,6 +131,12 @@ void LateGameFrame(benchmark::State& state) {
     state.counters["order_factories_open"] = orderFactories;
     state.counters["expedition_under_way"] =
         island.Expeditions().Current().ExecutionTimer().IsActive() ? 1 : 0;
+    int orderManagersHired = 0;
+    for (auto& factory : island.OrderFactories())
+        if (factory.Managers().ActiveManager().GetActiveManagerId() != 0) ++orderManagersHired;
+    state.counters["order_managers_hired"] = orderManagersHired;
+    state.counters["expedition_manager_hired"] =
+        island.Expeditions().Managers().ActiveManager().GetActiveManagerId() != 0 ? 1 : 0;
     state.counters["gold_gain"] = gameInfo->Currency()->Gold().Value() - goldBefore;
     Engine::Application::ResetForTests();
     Game::GameInfo::ResetForTests();
