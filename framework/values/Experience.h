@@ -1,6 +1,7 @@
 // Points that turn into level-ups. One large addition climbs as many levels
-// as it pays for (each level-up moves the target, which re-enters Add(0));
-// at the maximum level the amount is capped at the target.
+// as it pays for (each level-up moves the target; the level's change re-enters
+// Add(0), which the running climb absorbs); at the maximum level the amount is
+// capped at the target.
 #pragma once
 
 #include "framework/common/Event.h"
@@ -36,6 +37,7 @@ private:
     Pelm::ScopedConnection levelConnection_;
     Pelm::ScopedConnection targetConnection_;
     Pelm::ScopedConnection currentConnection_;
+    bool climbing_ = false;
 };
 
 }  // namespace Game
