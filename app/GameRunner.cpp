@@ -23,6 +23,7 @@
 #include "framework/init/Initializer.h"
 #include "framework/storage/AesEncryption.h"
 #include "framework/storage/FileSaveLoad.h"
+#include "game/model/state/GameInfo.h"
 #include "game/scenes/GameScenes.h"
 
 namespace Isleworks {
@@ -112,6 +113,14 @@ int RunGame(const RunOptions& options) {
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         std::printf("isleworks: ran %ld frames, %.1f s of game time in %.3f s\n", frames,
                     Engine::Time::timeAsDouble(), wall);
+        // A scene or the model that could not be built (logged above) is a failed
+        // start, not a successful run of a game that never began.
+        const Game::GameInfo* gameInfo = Game::GameInfo::Instance();
+        if (!live &&
+            (Engine::SceneManager::FailedBuilds() > 0 || (gameInfo && gameInfo->LastBuildFailed()))) {
+            std::fprintf(stderr, "isleworks: the game could not start; see the errors above\n");
+            return 1;
+        }
         return 0;
     } catch (const std::exception& e) {
         Engine::Debug::LogException(e);

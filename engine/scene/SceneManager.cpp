@@ -20,6 +20,7 @@ struct SceneEntry {
 struct SceneState {
     std::map<int, SceneEntry> registry;
     std::vector<std::shared_ptr<AsyncOperation>> loads;
+    int failedBuilds = 0;
     EventSource<Scene*> sceneLoaded;
 };
 
@@ -38,7 +39,9 @@ void SceneManager::RegisterScene(int buildIndex, std::string name, Builder build
     S().registry[buildIndex] = SceneEntry{std::move(name), std::move(builder)};
 }
 
-bool SceneManager::IsRegistered(int buildIndex) { return S().registry.count(buildIndex) != 0; }
+bool SceneManager::IsRegistered(int buildIndex) {
+    return S().registry.count(buildIndex) != 0;
+}
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
     auto op = std::make_shared<AsyncOperation>();
@@ -54,9 +57,13 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
     return op;
 }
 
-Scene* SceneManager::GetActiveScene() { return World::ActiveScene(); }
+Scene* SceneManager::GetActiveScene() {
+    return World::ActiveScene();
+}
 
-Event<Scene*>& SceneManager::SceneLoaded() { return S().sceneLoaded; }
+Event<Scene*>& SceneManager::SceneLoaded() {
+    return S().sceneLoaded;
+}
 
 void SceneManager::Step() {
     auto& s = S();
@@ -76,6 +83,7 @@ void SceneManager::Step() {
     try {
         if (entry.builder) entry.builder();
     } catch (const std::exception& e) {
+        ++s.failedBuilds;
         Debug::LogException(e);
     }
     World::EndBuild(scene);
@@ -85,8 +93,13 @@ void SceneManager::Step() {
     op->completed_.Raise();
 }
 
+int SceneManager::FailedBuilds() {
+    return S().failedBuilds;
+}
+
 void SceneManager::ResetForTests() {
     auto& s = S();
+    s.failedBuilds = 0;
     s.loads.clear();
     s.registry.clear();
 }

@@ -48,6 +48,9 @@ public:
 
     // Frame loop only: advances the loads in flight.
     static void Step();
+    // How many scene builds threw (each is logged); a run that never got its
+    // scenes cannot report success.
+    static int FailedBuilds();
     static void ResetForTests();
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -78,4 +80,20 @@ TEST_F(Scenes, UnknownBuildIndexIsAnErrorNotACrash) {
     auto op = SceneManager::LoadSceneAsync(7);
     EXPECT_TRUE(op->isDone());
     EXPECT_TRUE(capture.Contains(LogType::Error, "7"));
+}
+
+TEST_F(Scenes, ABuilderThatThrowsIsLoggedCountedAndTheSceneStillLoads) {
+    SceneManager::RegisterScene(1, "One", [] {
+        GameObject::Create("m")->AddComponent<Marker>();
+        throw std::runtime_error("Missing asset \"Audio/MusicConfig\"");
+    });
+    LogCapture capture;
+    auto op = SceneManager::LoadSceneAsync(1);
+    Frames(5);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_TRUE(capture.Contains(LogType::Exception, "Audio/MusicConfig"));
+    EXPECT_EQ(SceneManager::FailedBuilds(), 1);
+    EXPECT_NE(FindObjectOfType<Marker>(), nullptr);  // what was built before the throw stays
+    SceneManager::ResetForTests();
+    EXPECT_EQ(SceneManager::FailedBuilds(), 0);
 }

@@ -147,6 +147,13 @@ void MobileSaveLoad::Build(const GameInfoStateData& record) {
 
 void MobileSaveLoad::OnBuildFailed() {
     if (!_gameInfo) return;
+    if (_gameInfo->LastBuildFailedOnAsset()) {
+        // Every record would fail the same way: the saves stay as they are.
+        Engine::Debug::LogError(
+            "MobileSaveLoad: a game asset is broken; the saves are left untouched and no game starts");
+        EndLoad();
+        return;
+    }
     if (fallback_) {
         Engine::Debug::LogWarning("MobileSaveLoad: the cloud copy cannot be built; the local save is used");
         GameInfoStateData local = std::move(*fallback_);

@@ -47,6 +47,15 @@ void SaveLoad::LogStart(const LocalFileStorage::Candidate& start) {
 
 void SaveLoad::OnBuildFailed() {
     if (current_ >= candidates_.size() || !_gameInfo) return;
+    if (_gameInfo->LastBuildFailedOnAsset()) {
+        // Every record would fail the same way: the saves stay as they are.
+        Engine::Debug::LogError(
+            "SaveLoad: a game asset is broken; the saves are left untouched and no game starts");
+        candidates_.clear();
+        buildFailed_.Disconnect();
+        loaded_.Disconnect();
+        return;
+    }
     const LocalFileStorage::Candidate& failed = candidates_[current_];
     if (failed.Text)
         _localFileStorage.Store().KeepBrokenCopy(failed.FileName, *failed.Text, "its record cannot be built");

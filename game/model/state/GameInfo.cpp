@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/data/Resources.h"
 #include "game/model/economy/distributors/BonusDistributor.h"
 #include "game/model/economy/factories/Factory.h"
 #include "game/model/economy/island/Island.h"
@@ -44,15 +45,15 @@ Engine::Routine GameInfo::AsyncInitData(Data::GameInfoStateData data) {
     isBuilding_ = true;
     for (int group = 1; group <= BuildGroups; ++group) {
         bool failed = false;
+        bool onAsset = false;
         try {
             BuildGroup(group, data);
         } catch (const std::exception& e) {
-            Engine::Debug::LogError(std::string("GameInfo: the save record cannot be built (group ") +
-                                    std::to_string(group) + "): " + e.what());
+            onAsset = ReportBuildError(e, " (group " + std::to_string(group) + ")");
             failed = true;
         }
         if (failed) {
-            AbandonBuild();
+            AbandonBuild(onAsset);
             co_return;
         }
         if (group < BuildGroups) co_await Engine::NextFrame{};
@@ -66,8 +67,7 @@ void GameInfo::InitData(const Data::GameInfoStateData& data) {
     try {
         for (int group = 1; group <= BuildGroups; ++group) BuildGroup(group, data);
     } catch (const std::exception& e) {
-        Engine::Debug::LogError(std::string("GameInfo: the save record cannot be built: ") + e.what());
-        AbandonBuild();
+        AbandonBuild(ReportBuildError(e, ""));
         return;
     }
     FinishBuild();
@@ -135,6 +135,8 @@ void GameInfo::DistributeBonuses() {
 }
 
 void GameInfo::FinishBuild() {
+    lastBuildFailed_ = false;
+    lastBuildFailedOnAsset_ = false;
     // The manager and the global bonuses have joined; a batch resumed by the
     // build keeps the size they give it.
     if (island_)
@@ -166,7 +168,19 @@ void GameInfo::ReleaseMembers() {
     settings_.reset();
 }
 
-void GameInfo::AbandonBuild() {
+bool GameInfo::ReportBuildError(const std::exception& e, const std::string& where) {
+    if (dynamic_cast<const Engine::AssetError*>(&e)) {
+        Engine::Debug::LogError("GameInfo: the game's data set is broken" + where +
+                                ", so no save can be built: " + e.what());
+        return true;
+    }
+    Engine::Debug::LogError("GameInfo: the save record cannot be built" + where + ": " + e.what());
+    return false;
+}
+
+void GameInfo::AbandonBuild(bool onAsset) {
+    lastBuildFailed_ = true;
+    lastBuildFailedOnAsset_ = onAsset;
     ReleaseMembers();
     isBuilding_ = false;
     buildFailed_.Raise();

@@ -7,6 +7,9 @@
 // slices of the record are written as zero records.
 #pragma once
 
+#include <exception>
+#include <string>
+
 #include <memory>
 
 #include "engine/core/Object.h"
@@ -73,6 +76,10 @@ public:
     // Raised (after the error is logged) when a record made the build throw.
     // The model is unbuilt again, so Init accepts another record.
     Pelm::Event<>& BuildFailed() { return buildFailed_; }
+    // Whether the last build failed, and whether a broken asset of the data set
+    // made it fail: then no record can be built and the saves are not to blame.
+    bool LastBuildFailed() const { return lastBuildFailed_; }
+    bool LastBuildFailedOnAsset() const { return lastBuildFailedOnAsset_; }
 
     Core::SystemInfo* SystemInfo() const { return systemInfo_.get(); }
     Pelm::Settings::GameSettings* Settings() const { return settings_.get(); }
@@ -93,13 +100,17 @@ public:
 private:
     void BuildGroup(int group, const Data::GameInfoStateData& data);
     void FinishBuild();
-    void AbandonBuild();
+    void AbandonBuild(bool onAsset);
+    // Logs why a build group threw; true when a broken asset was the cause.
+    static bool ReportBuildError(const std::exception& e, const std::string& where);
     void RequireLoaded(const char* operation) const;
     void ReleaseMembers();
     void DistributeBonuses();
 
     Pelm::EventSource<> loaded_;
     Pelm::EventSource<> buildFailed_;
+    bool lastBuildFailed_ = false;
+    bool lastBuildFailedOnAsset_ = false;
     bool isLoaded_ = false;
     bool isBuilding_ = false;
     bool bonusesWired_ = false;

@@ -14,6 +14,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/data/Record.h"
+#include "engine/data/Resources.h"
 #include "framework/services/playservices/GooglePlayServices.h"
 #include "game/model/ModelFixture.h"
 
@@ -294,6 +295,33 @@ INSTANTIATE_TEST_SUITE_P(
         // Both fail: a new game; each file kept once, the backup's as it was read.
         FailingLocalCase{"BothFail", true, true, "a", 0, 30, 400, 1, 1}),
     [](const testing::TestParamInfo<FailingLocalCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MobileDriver, ABrokenAssetLeavesBothFilesAsTheyAreAndStartsNoGame) {
+    const Pelm::ScopedConnection brokenAsset =
+        Pelm::Settings::GameSettings::Loaded().Subscribe([](Pelm::Settings::GameSettings* s) {
+            if (s->FPS() == 998)
+                throw Engine::AssetError("Broken asset \"Data/Configs/X\": Price: below zero");
+        });
+    GameInfoStateData main = Played("a", 20, 900);
+    main.Settings.FPS = 998;
+    GameInfoStateData backup = Played("a", 10, 400);
+    backup.Settings.FPS = 998;
+    WriteRecord(kMain, main);
+    WriteRecord(kBackup, backup);
+    Engine::LogCapture log;
+    Rig rig = Build(std::make_unique<ScriptedCloud>(SaveLoadState::AuthenticationError, ""));
+    rig.driver->LoadData();
+    UntilLoaded(*rig.gameInfo);
+    Pelm::Saving::FileSaveLoad::WaitForIdle();
+    EXPECT_FALSE(rig.gameInfo->IsLoaded());
+    EXPECT_FALSE(rig.driver->IsLoading());
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "a game asset is broken"));
+    // The load's rewrite of the backup with main is the only write: both still hold the player's game.
+    EXPECT_EQ(ReadRecord(kMain)->Currency.Gold.ToDouble(), 900);
+    EXPECT_EQ(ReadRecord(kBackup)->Currency.Gold.ToDouble(), 900);
+    EXPECT_EQ(CountFilesStartingWith(std::string(kMain) + ".broken-"), 0);
+    EXPECT_EQ(CountFilesStartingWith(std::string(kBackup) + ".broken-"), 0);
+}
 
 TEST_F(MobileDriver, ASecondLoadWhileOneRunsIsIgnored) {
     Rig rig = Build(std::make_unique<ScriptedCloud>(SaveLoadState::AuthenticationError, ""), false);

@@ -11,6 +11,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/data/Resources.h"
 #include "game/model/ModelFixture.h"
 
 namespace {
@@ -155,6 +156,34 @@ TEST_F(FailingRecord, BothCopiesBrokenStartsANewGameAndKeepsBoth) {
         }
     }
     EXPECT_TRUE(found);
+}
+
+TEST_F(FailingRecord, ABrokenAssetLeavesTheSavesAsTheyAreAndStartsNoGame) {
+    // A member whose configuration asset is broken fails every record alike.
+    const Pelm::ScopedConnection brokenAsset =
+        Pelm::Settings::GameSettings::Loaded().Subscribe([](Pelm::Settings::GameSettings* s) {
+            if (s->FPS() == 998)
+                throw Engine::AssetError("Broken asset \"Data/Configs/X\": Price: below zero");
+        });
+    GameInfoStateData main = Played("a", 20, 500);
+    main.Settings.FPS = 998;
+    GameInfoStateData backup = Played("a", 10, 400);
+    backup.Settings.FPS = 998;
+    WriteRecord(kMain, main);
+    WriteRecord(kBackup, backup);
+    Engine::LogCapture log;
+    Boot boot = StartBoot();
+    FramesUntilLoaded(*boot.gameInfo);
+    Pelm::Saving::FileSaveLoad::WaitForIdle();
+    EXPECT_FALSE(boot.gameInfo->IsLoaded());
+    EXPECT_TRUE(boot.gameInfo->LastBuildFailedOnAsset());
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "the game's data set is broken"));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "a game asset is broken"));
+    // The load's rewrite of the backup with main is the only write: both still hold the player's game.
+    EXPECT_EQ(ReadRecord(kMain)->Currency.Gold.ToDouble(), 500);
+    EXPECT_EQ(ReadRecord(kBackup)->Currency.Gold.ToDouble(), 500);
+    EXPECT_EQ(CountFilesStartingWith(std::string(kMain) + ".broken-"), 0);
+    EXPECT_EQ(CountFilesStartingWith(std::string(kBackup) + ".broken-"), 0);
 }
 
 TEST_F(BaseDriver, ASecondLoadWhileBuildingIsSkipped) {
