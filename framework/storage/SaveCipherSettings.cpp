@@ -17,7 +17,8 @@ SaveCipherSettings SaveCipherSettings::Load() {
     } catch (const std::exception& e) {
         throw std::runtime_error(std::string("The save cipher setting cannot be read: ") + e.what());
     }
-    if (!shipped) throw std::runtime_error("The save cipher setting " + asset + " is missing from the assets");
+    if (!shipped)
+        throw std::runtime_error("The save cipher setting " + asset + " is missing from the assets");
     SaveCipherSettings settings = *shipped;
 
     const std::string overridePath = Engine::Paths::PersistentDataPath() + "/" + OverrideFileName;
@@ -37,8 +38,15 @@ SaveCipherSettings SaveCipherSettings::Load() {
     }
 
     const std::string source = text ? overridePath : asset;
+    // An emptied password or salt would still derive a key, just not the one the
+    // saves were written with: every save would then look damaged and be set aside.
+    if (settings.Password.empty())
+        throw std::runtime_error("The save cipher setting " + source + ": Password must not be empty");
+    if (settings.SaltKey.empty())
+        throw std::runtime_error("The save cipher setting " + source + ": SaltKey must not be empty");
     if (settings.VIKey.size() != 16)
-        throw std::runtime_error("The save cipher setting " + source + ": VIKey must be 16 bytes of UTF-8, got " +
+        throw std::runtime_error("The save cipher setting " + source +
+                                 ": VIKey must be 16 bytes of UTF-8, got " +
                                  std::to_string(settings.VIKey.size()));
     return settings;
 }

@@ -37,7 +37,9 @@ const std::vector<Vector> kVectors = {
     {"0123456789abcdef", "fHIzQLd8ju+ka1U61q6u+Q=="},
     {"0123456789abcdefg", "fHIzQLd8ju+ka1U61q6u+Vuq1RNIuTzvSJnF2ZF//f0="},
     {"{\"IsNew\":true}", "jioh9wgaiJ6T9mx3jTIylg=="},
-    {"Gr\xC3\xBC\xC3\x9F" "e, \xE4\xB8\x96\xE7\x95\x8C", "zDe/qBNL5bq/1dad8t0+rA=="},
+    {"Gr\xC3\xBC\xC3\x9F"
+     "e, \xE4\xB8\x96\xE7\x95\x8C",
+     "zDe/qBNL5bq/1dad8t0+rA=="},
 };
 
 TEST_F(Cipher, KnownVectorsBothWays) {
@@ -76,7 +78,9 @@ TEST_F(Cipher, BytesAndTextEncipherAlike) {
 TEST_F(Cipher, BadInputGivesNullWithoutThrowing) {
     const std::string twentyBytes = "AAECAwQFBgcICQoLDA0ODxAREhM=";  // Base64 of 20 bytes
     const std::vector<std::optional<std::string>> cases = {
-        std::nullopt, "%%%", twentyBytes, "abc", "ab=c", "====", "QQ===", "QQ==QQ==", "fHIzQLd8ju+ka1U61q6u+Q=",
+        std::nullopt, "%%%",      twentyBytes,
+        "abc",        "ab=c",     "====",
+        "QQ===",      "QQ==QQ==", "fHIzQLd8ju+ka1U61q6u+Q=",
     };
     for (const auto& input : cases) {
         SCOPED_TRACE(input.value_or("<null>"));
@@ -97,11 +101,11 @@ TEST_F(Cipher, MalformedUtf8BecomesReplacementCharacters) {
         std::string text;
     } cases[] = {
         {{'a', 0xFF, 'b'}, "a" + replacement + "b"},
-        {{'a', 0xE2, 0x82}, "a" + replacement},           // cut short at the end
-        {{0xE2, 0x82, 'z'}, replacement + "z"},           // one maximal part, one replacement
-        {{0xC0, 0x80}, replacement + replacement},        // overlong form
+        {{'a', 0xE2, 0x82}, "a" + replacement},                         // cut short at the end
+        {{0xE2, 0x82, 'z'}, replacement + "z"},                         // one maximal part, one replacement
+        {{0xC0, 0x80}, replacement + replacement},                      // overlong form
         {{0xED, 0xA0, 0x80}, replacement + replacement + replacement},  // surrogate
-        {{0xF0, 0x9F, 0x98, 0x80}, "\xF0\x9F\x98\x80"},  // valid four bytes stay
+        {{0xF0, 0x9F, 0x98, 0x80}, "\xF0\x9F\x98\x80"},                 // valid four bytes stay
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -140,6 +144,8 @@ TEST_F(Cipher, BrokenSettingIsReportedAtStartAndDecryptStillDoesNotThrow) {
         const char* fragment;
     } cases[] = {
         {R"({"VIKey":"short"})", "VIKey must be 16 bytes"},
+        {R"({"Password":""})", "Password must not be empty"},
+        {R"({"SaltKey":""})", "SaltKey must not be empty"},
         {R"({"VIKey":5})", "VIKey"},
         {"not json", "SaveCipher.json"},
     };
