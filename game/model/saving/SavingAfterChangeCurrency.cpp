@@ -12,14 +12,7 @@ void SavingAfterChangeCurrency::Awake() {
         Engine::Debug::LogError("SavingAfterChangeCurrency: no GameInfo is set");
         return;
     }
-    if (_gameInfo->IsLoaded()) {
-        Subscribe();
-        return;
-    }
-    loaded_ = _gameInfo->Loaded().Subscribe([this] {
-        loaded_.Disconnect();
-        Subscribe();
-    });
+    _gameInfo->WhenLoaded(loaded_, [this] { Subscribe(); });
 }
 
 void SavingAfterChangeCurrency::Subscribe() {
@@ -31,7 +24,8 @@ void SavingAfterChangeCurrency::Subscribe() {
     currencies_.emplace_back(currency->Gems().ValueChanged().Subscribe([request](int) { request(); }));
     currencies_.emplace_back(currency->Gold().ValueChanged().Subscribe([request](double) { request(); }));
     currencies_.emplace_back(currency->Masters().ValueChanged().Subscribe([request](int) { request(); }));
-    currencies_.emplace_back(currency->Influence().ValueChanged().Subscribe([request](double) { request(); }));
+    currencies_.emplace_back(
+        currency->Influence().ValueChanged().Subscribe([request](double) { request(); }));
 }
 
 }  // namespace Game::Saving

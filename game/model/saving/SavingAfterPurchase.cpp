@@ -18,14 +18,7 @@ void SavingAfterPurchase::Awake() {
         Engine::Debug::LogError("SavingAfterPurchase: no GameInfo was found");
         return;
     }
-    if (_gameInfo->IsLoaded()) {
-        Subscribe();
-        return;
-    }
-    loaded_ = _gameInfo->Loaded().Subscribe([this] {
-        loaded_.Disconnect();
-        Subscribe();
-    });
+    _gameInfo->WhenLoaded(loaded_, [this] { Subscribe(); });
 }
 
 void SavingAfterPurchase::Subscribe() {

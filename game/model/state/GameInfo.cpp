@@ -27,6 +27,17 @@ void GameInfo::SetDistributorEntryPoint(Core::Distributors::DistributorEntryPoin
     _distributorEntryPoint = entryPoint;
 }
 
+void GameInfo::WhenLoaded(Pelm::ScopedConnection& connection, std::function<void()> action) {
+    if (isLoaded_) {
+        action();
+        return;
+    }
+    connection = loaded_.Subscribe([&connection, action = std::move(action)] {
+        connection.Disconnect();
+        action();
+    });
+}
+
 void GameInfo::Init(Data::GameInfoStateData data) {
     if (isLoaded_) return;
     if (isBuilding_) {

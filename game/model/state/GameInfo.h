@@ -8,6 +8,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <string>
 
 #include <memory>
@@ -71,6 +72,10 @@ public:
 
     // Raised when the build has finished and after every prestige.
     Pelm::Event<>& Loaded() { return loaded_; }
+    // Runs action now on a loaded model, else once at the next Loaded, letting go
+    // of the event there (it comes again after every prestige). The caller keeps
+    // the connection, so a caller destroyed first is never called.
+    void WhenLoaded(Pelm::ScopedConnection& connection, std::function<void()> action);
     bool IsLoaded() const { return isLoaded_; }
     bool IsBuilding() const { return isBuilding_; }
     // Raised (after the error is logged) when a record made the build throw.
