@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/MainThread.h"
 #include "engine/data/FileIO.h"
 #include "engine/data/Paths.h"
 #include "engine/data/Record.h"
+#include "engine/data/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Clock.h"
 #include "framework/common/Singleton.h"
@@ -53,14 +55,17 @@ protected:
         AesEncryption::ResetForTests();
     }
 
-    static std::string DataPath(const std::string& name) { return Engine::Paths::PersistentDataPath() + "/" + name; }
+    static std::string DataPath(const std::string& name) {
+        return Engine::Paths::PersistentDataPath() + "/" + name;
+    }
 
     // Every file of the data directory whose name starts with a save file's name.
     static void RemoveSaveFiles();
     static int CountFilesStartingWith(const std::string& prefix);
 
     static void WriteRecord(const std::string& name, const Game::Data::GameInfoStateData& record) {
-        Engine::FileIO::WriteAllTextAtomic(DataPath(name), AesEncryption::Encrypt(Engine::ToJsonText(record)));
+        Engine::FileIO::WriteAllTextAtomic(DataPath(name),
+                                           AesEncryption::Encrypt(Engine::ToJsonText(record)));
     }
     static std::optional<Game::Data::GameInfoStateData> ReadRecord(const std::string& name) {
         const auto text = Engine::FileIO::ReadAllText(DataPath(name));
@@ -71,8 +76,8 @@ protected:
     }
 
     // A played game: an identity, a save time and some play.
-    static Game::Data::GameInfoStateData Played(const std::string& guid, std::int64_t dateSaved, double gold = 100,
-                                                int accumulatedPrestige = 0) {
+    static Game::Data::GameInfoStateData Played(const std::string& guid, std::int64_t dateSaved,
+                                                double gold = 100, int accumulatedPrestige = 0) {
         Game::Data::GameInfoStateData data;
         data.SystemData.BundleVersionCode = 1;
         data.SystemData.Guid = guid;
@@ -107,6 +112,19 @@ protected:
         return boot;
     }
     // Frames until the model is loaded (at most 20); the count of frames run.
+    // Records marked with these frame rates make the model's build throw: a
+    // settings listener stands in for a member that cannot be built from its
+    // record, or for a broken asset of the data set. Keep the connection.
+    static constexpr int kUnbuildableFps = 999;
+    static constexpr int kBrokenAssetFps = 998;
+    [[nodiscard]] static Pelm::ScopedConnection FailBuildsOfMarkedRecords() {
+        return Pelm::Settings::GameSettings::Loaded().Subscribe([](Pelm::Settings::GameSettings* s) {
+            if (s->FPS() == kUnbuildableFps) throw std::runtime_error("cannot build this record");
+            if (s->FPS() == kBrokenAssetFps)
+                throw Engine::AssetError("Broken asset \"Data/Configs/X\": Price: below zero");
+        });
+    }
+
     static int FramesUntilLoaded(const Game::GameInfo& gameInfo) {
         int n = 0;
         while (!gameInfo.IsLoaded() && n < 20) {

@@ -228,13 +228,9 @@ TEST_F(MobileDriver, CloudTextThatCannotBeUsedFallsBackToTheLocalSave) {
 }
 
 TEST_F(MobileDriver, ACloudCopyThatCannotBeBuiltGivesWayToTheLocalSave) {
-    // A settings listener that throws on a marked frame rate stands in for a member that cannot be built.
-    const Pelm::ScopedConnection failing =
-        Pelm::Settings::GameSettings::Loaded().Subscribe([](Pelm::Settings::GameSettings* s) {
-            if (s->FPS() == 999) throw std::runtime_error("cannot build this record");
-        });
+    const Pelm::ScopedConnection failing = FailBuildsOfMarkedRecords();
     GameInfoStateData bad = Played("a", 20, 900);
-    bad.Settings.FPS = 999;
+    bad.Settings.FPS = kUnbuildableFps;
     WriteRecord(kMain, Played("a", 10, 120));
     Engine::LogCapture log;
     Rig rig = Build(std::make_unique<ScriptedCloud>(SaveLoadState::Success, Json(bad)));
@@ -262,14 +258,11 @@ class MobileDriverFailingLocal : public MobileDriver, public testing::WithParamI
 
 TEST_P(MobileDriverFailingLocal, GoesOnFromTheOtherFileAndPutsItBack) {
     const FailingLocalCase& c = GetParam();
-    const Pelm::ScopedConnection failing =
-        Pelm::Settings::GameSettings::Loaded().Subscribe([](Pelm::Settings::GameSettings* s) {
-            if (s->FPS() == 999) throw std::runtime_error("cannot build this record");
-        });
+    const Pelm::ScopedConnection failing = FailBuildsOfMarkedRecords();
     GameInfoStateData main = Played("a", 20, 900, c.mainPrestige);
     GameInfoStateData backup = Played(c.backupGuid, 10, 400);
-    if (c.mainFails) main.Settings.FPS = 999;
-    if (c.backupFails) backup.Settings.FPS = 999;
+    if (c.mainFails) main.Settings.FPS = kUnbuildableFps;
+    if (c.backupFails) backup.Settings.FPS = kUnbuildableFps;
     WriteRecord(kMain, main);
     WriteRecord(kBackup, backup);
     Rig rig = Build(std::make_unique<ScriptedCloud>(SaveLoadState::AuthenticationError, ""));
@@ -297,15 +290,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FailingLocalCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MobileDriver, ABrokenAssetLeavesBothFilesAsTheyAreAndStartsNoGame) {
-    const Pelm::ScopedConnection brokenAsset =
-        Pelm::Settings::GameSettings::Loaded().Subscribe([](Pelm::Settings::GameSettings* s) {
-            if (s->FPS() == 998)
-                throw Engine::AssetError("Broken asset \"Data/Configs/X\": Price: below zero");
-        });
+    const Pelm::ScopedConnection brokenAsset = FailBuildsOfMarkedRecords();
     GameInfoStateData main = Played("a", 20, 900);
-    main.Settings.FPS = 998;
+    main.Settings.FPS = kBrokenAssetFps;
     GameInfoStateData backup = Played("a", 10, 400);
-    backup.Settings.FPS = 998;
+    backup.Settings.FPS = kBrokenAssetFps;
     WriteRecord(kMain, main);
     WriteRecord(kBackup, backup);
     Engine::LogCapture log;

@@ -109,16 +109,12 @@ class FailingRecord : public BaseDriver {
 protected:
     static GameInfoStateData Bad(const std::string& guid, std::int64_t date, double gold) {
         GameInfoStateData data = Played(guid, date, gold);
-        data.Settings.FPS = 999;
+        data.Settings.FPS = kUnbuildableFps;
         return data;
     }
     void SetUp() override {
         BaseDriver::SetUp();
-        // A member that cannot be built from a record: a settings listener
-        // that throws on a marked frame rate stands in for one.
-        failing_ = Pelm::Settings::GameSettings::Loaded().Subscribe([](Pelm::Settings::GameSettings* s) {
-            if (s->FPS() == 999) throw std::runtime_error("cannot build this record");
-        });
+        failing_ = FailBuildsOfMarkedRecords();
     }
     Pelm::ScopedConnection failing_;
 };
@@ -160,15 +156,10 @@ TEST_F(FailingRecord, BothCopiesBrokenStartsANewGameAndKeepsBoth) {
 
 TEST_F(FailingRecord, ABrokenAssetLeavesTheSavesAsTheyAreAndStartsNoGame) {
     // A member whose configuration asset is broken fails every record alike.
-    const Pelm::ScopedConnection brokenAsset =
-        Pelm::Settings::GameSettings::Loaded().Subscribe([](Pelm::Settings::GameSettings* s) {
-            if (s->FPS() == 998)
-                throw Engine::AssetError("Broken asset \"Data/Configs/X\": Price: below zero");
-        });
     GameInfoStateData main = Played("a", 20, 500);
-    main.Settings.FPS = 998;
+    main.Settings.FPS = kBrokenAssetFps;
     GameInfoStateData backup = Played("a", 10, 400);
-    backup.Settings.FPS = 998;
+    backup.Settings.FPS = kBrokenAssetFps;
     WriteRecord(kMain, main);
     WriteRecord(kBackup, backup);
     Engine::LogCapture log;

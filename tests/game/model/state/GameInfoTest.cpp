@@ -125,19 +125,15 @@ TEST_F(GameInfoBuild, ModelIsOnlyReadOnceLoaded) {
 }
 
 TEST_F(GameInfoBuild, RecordThatMakesTheBuildThrowLeavesItUnbuiltAndSaysSo) {
-    // A member that fails on its record: here a settings listener stands in for one.
-    Pelm::ScopedConnection failing =
-        Pelm::Settings::GameSettings::Loaded().Subscribe([](Pelm::Settings::GameSettings* s) {
-            if (s->FPS() == 999) throw std::runtime_error("bad record");
-        });
+    const Pelm::ScopedConnection failing = FailBuildsOfMarkedRecords();
     int failed = 0;
     Pelm::ScopedConnection c = boot.gameInfo->BuildFailed().Subscribe([&] { ++failed; });
     Engine::LogCapture log;
     GameInfoStateData bad = Played("bad", 1);
-    bad.Settings.FPS = 999;
+    bad.Settings.FPS = kUnbuildableFps;
     boot.gameInfo->Init(bad);
     EXPECT_EQ(failed, 1);
-    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "bad record"));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "cannot build this record"));
     EXPECT_FALSE(boot.gameInfo->IsBuilding());
     EXPECT_EQ(boot.gameInfo->SystemInfo(), nullptr);
     EXPECT_EQ(Game::GameCurrency::Instance(), nullptr);
