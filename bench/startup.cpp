@@ -24,22 +24,12 @@
 #include "engine/data/Resources.h"
 #include "engine/services/AdMediation.h"
 #include "engine/time/Clock.h"
-#include "framework/audio/Audio.h"
 #include "framework/common/Singleton.h"
 #include "framework/init/Initializer.h"
-#include "framework/localization/Localization.h"
-#include "framework/services/Notification.h"
-#include "framework/services/ads/Advertisements.h"
-#include "framework/services/ads/DisabledAds.h"
-#include "framework/services/playservices/GooglePlayServices.h"
-#include "framework/services/purchasing/PelmIAPListener.h"
 #include "framework/settings/GameSettings.h"
 #include "framework/storage/AesEncryption.h"
 #include "framework/storage/FileSaveLoad.h"
-#include "framework/time/TimerTicker.h"
-#include "framework/ui/windows/WindowActivity.h"
 #include "framework/update/GlobalUpdate.h"
-#include "game/model/boot/PauseGame.h"
 #include "game/model/saving/GameInfoStateData.h"
 #include "game/model/saving/SaveLoad.h"
 #include "game/model/saving/SavingGame.h"
@@ -83,16 +73,7 @@ void ResetRun() {
     Game::Core::Saving::SavingGame::ResetForTests();
     Pelm::MonoCache::GlobalUpdate::ResetForTests();
     Pelm::Common::Singleton<Game::GameCurrency>::ResetForTests();
-    Pelm::Common::SingletonBehaviour<Pelm::Ads::Advertisements>::ResetForTests();
-    Pelm::Common::Singleton<Pelm::Ads::Disabling::DisabledAds>::ResetForTests();
-    Pelm::Common::SingletonBehaviour<Pelm::PlayServices::GooglePlayServices>::ResetForTests();
-    Pelm::Common::SingletonBehaviour<Pelm::Purchasing::PelmIAPListener>::ResetForTests();
-    Pelm::Common::SingletonBehaviour<Pelm::Localizations::Localization>::ResetForTests();
-    Pelm::Common::SingletonBehaviour<Pelm::Sound::Audio>::ResetForTests();
-    Pelm::Common::SingletonBehaviour<Pelm::Notifications::Notification>::ResetForTests();
-    Pelm::Common::SingletonBehaviour<PelmLibrary::Tools::TimerTicker>::ResetForTests();
-    Pelm::Common::SingletonBehaviour<Pelm::UI::Windows::WindowActivity>::ResetForTests();
-    Pelm::Common::SingletonBehaviour<Game::PauseGame>::ResetForTests();
+    Game::Scenes::ResetServicesForTests();
 }
 
 void RemoveSaves() {

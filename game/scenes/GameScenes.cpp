@@ -13,8 +13,8 @@
 #include "engine/ui/Text.h"
 #include "framework/audio/Audio.h"
 #include "framework/audio/Music.h"
-#include "framework/audio/MusicLauncher.h"
 #include "framework/audio/MusicConfig.h"
+#include "framework/audio/MusicLauncher.h"
 #include "framework/audio/SoundListConfig.h"
 #include "framework/init/Initializer.h"
 #include "framework/localization/LanguageDeterminant.h"
@@ -24,6 +24,7 @@
 #include "framework/services/ads/AdsNetworks.h"
 #include "framework/services/ads/Advertisements.h"
 #include "framework/services/ads/BannerAdsGroup.h"
+#include "framework/services/ads/DisabledAds.h"
 #include "framework/services/ads/InterstitialAdLauncher.h"
 #include "framework/services/ads/RewardAdsGroup.h"
 #include "framework/services/ads/mediation/BannerMediationAds.h"
@@ -290,6 +291,19 @@ void RegisterScenes(const SceneSettings& settings) {
     Engine::SceneManager::RegisterScene(GameScene, "Game", [settings] { BuildGameScene(settings); });
     Engine::SceneManager::RegisterScene(TransitionScene, "Transition",
                                         [settings] { BuildTransitionScene(settings); });
+}
+
+void ResetServicesForTests() {
+    Pelm::Common::SingletonBehaviour<Pelm::Ads::Advertisements>::ResetForTests();
+    Pelm::Common::Singleton<Pelm::Ads::Disabling::DisabledAds>::ResetForTests();
+    Pelm::Common::SingletonBehaviour<Pelm::PlayServices::GooglePlayServices>::ResetForTests();
+    Pelm::Common::SingletonBehaviour<Pelm::Purchasing::PelmIAPListener>::ResetForTests();
+    Pelm::Common::SingletonBehaviour<Pelm::Localizations::Localization>::ResetForTests();
+    Pelm::Common::SingletonBehaviour<Pelm::Sound::Audio>::ResetForTests();
+    Pelm::Common::SingletonBehaviour<Pelm::Notifications::Notification>::ResetForTests();
+    Pelm::Common::SingletonBehaviour<PelmLibrary::Tools::TimerTicker>::ResetForTests();
+    Pelm::Common::SingletonBehaviour<Pelm::UI::Windows::WindowActivity>::ResetForTests();
+    Pelm::Common::SingletonBehaviour<Game::PauseGame>::ResetForTests();
 }
 
 }  // namespace Game::Scenes

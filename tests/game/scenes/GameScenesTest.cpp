@@ -75,16 +75,7 @@ protected:
         Engine::AdMediation::ResetForTests();
         Engine::MainThread::ResetForTests();
         Initializer::ResetForTests();
-        Pelm::Common::SingletonBehaviour<Pelm::Ads::Advertisements>::ResetForTests();
-        Pelm::Common::Singleton<Pelm::Ads::Disabling::DisabledAds>::ResetForTests();
-        Pelm::Common::SingletonBehaviour<Pelm::PlayServices::GooglePlayServices>::ResetForTests();
-        Pelm::Common::SingletonBehaviour<Pelm::Purchasing::PelmIAPListener>::ResetForTests();
-        Pelm::Common::SingletonBehaviour<Pelm::Localizations::Localization>::ResetForTests();
-        Pelm::Common::SingletonBehaviour<Pelm::Sound::Audio>::ResetForTests();
-        Pelm::Common::SingletonBehaviour<Pelm::Notifications::Notification>::ResetForTests();
-        Pelm::Common::SingletonBehaviour<PelmLibrary::Tools::TimerTicker>::ResetForTests();
-        Pelm::Common::SingletonBehaviour<Pelm::UI::Windows::WindowActivity>::ResetForTests();
-        Pelm::Common::SingletonBehaviour<Game::PauseGame>::ResetForTests();
+        Game::Scenes::ResetServicesForTests();
     }
 
     // One application start: the scenes registered and the preload scene loaded.
