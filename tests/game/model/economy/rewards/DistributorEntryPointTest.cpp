@@ -6,13 +6,10 @@
 #include "engine/scene/GameObject.h"
 #include "framework/boosters/Booster.h"
 #include "game/model/ModelFixture.h"
+#include "game/model/economy/rewards/SharedBonusGroups.h"
 #include "game/model/economy/staff/ActiveFactoryManager.h"
-#include "game/model/economy/staff/FactoryManagerExperienceAccrue.h"
-#include "game/model/economy/staff/SalesFactoryMerchant.h"
 #include "game/model/saving/StartingSavedData.h"
 #include "game/model/state/bonuses/GlobalBonuses.h"
-#include "game/world/artifacts/ArtifactStateCollection.h"
-#include "game/world/rareores/RareOreStateCollection.h"
 
 namespace {
 
@@ -25,23 +22,14 @@ class DistributorEntryPointTest : public IsleTest::ModelTest {
 protected:
     void SetUp() override {
         ModelTest::SetUp();
-        ResetShared();
+        IsleTest::ResetSharedBonusGroups();
     }
     void TearDown() override {
         // Taken back out while the model still stands, then the model goes.
         BonusDistributor::WithdrawBonuses();
         GlobalBonusesDispatcher::Withdraw();
         ModelTest::TearDown();
-        ResetShared();
-    }
-    static void ResetShared() {
-        GlobalBonusesDispatcher::ResetForTests();
-        Game::ActiveFactoryManager::ResetForTests();
-        Game::FactoryManagerExperienceAccrue::ResetForTests();
-        Game::SalesFactoryMerchant::ResetForTests();
-        Game::Core::World::RareOres::RareOreStateCollection::ResetForTests();
-        Game::Core::World::Artifacts::ArtifactStateCollection::ResetForTests();
-        GlobalBonuses::ResetForTests();
+        IsleTest::ResetSharedBonusGroups();
     }
 };
 

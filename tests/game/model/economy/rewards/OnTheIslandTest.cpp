@@ -13,15 +13,11 @@
 #include "game/model/economy/researches/ResearchCollection.h"
 #include "game/model/economy/rewards/GlobalBonusesDispatcher.h"
 #include "game/model/economy/rewards/RewardAccrual.h"
-#include "game/model/economy/staff/ActiveFactoryManager.h"
-#include "game/model/economy/staff/FactoryManagerExperienceAccrue.h"
-#include "game/model/economy/staff/SalesFactoryMerchant.h"
+#include "game/model/economy/rewards/SharedBonusGroups.h"
 #include "game/model/economy/warehouses/Warehouse.h"
 #include "game/model/economy/warehouses/WarehouseProduct.h"
 #include "game/model/saving/StartingSavedData.h"
 #include "game/model/state/bonuses/GlobalBonuses.h"
-#include "game/world/artifacts/ArtifactStateCollection.h"
-#include "game/world/rareores/RareOreStateCollection.h"
 
 namespace {
 
@@ -35,7 +31,7 @@ class OnTheIslandTest : public IsleTest::ModelTest {
 protected:
     void SetUp() override {
         ModelTest::SetUp();
-        ResetShared();
+        IsleTest::ResetSharedBonusGroups();
         boot = StartBoot(false);
         boot.gameInfo->InitData(Game::Core::Saving::StartingSavedData().GetData());
         ASSERT_TRUE(boot.gameInfo->IsLoaded());
@@ -46,16 +42,7 @@ protected:
     void TearDown() override {
         ModelTest::TearDown();  // the model goes first, then what it was wired into
         RewardAccrual::ResetForTests();
-        ResetShared();
-    }
-    static void ResetShared() {
-        GlobalBonusesDispatcher::ResetForTests();
-        Game::ActiveFactoryManager::ResetForTests();
-        Game::FactoryManagerExperienceAccrue::ResetForTests();
-        Game::SalesFactoryMerchant::ResetForTests();
-        Game::Core::World::RareOres::RareOreStateCollection::ResetForTests();
-        Game::Core::World::Artifacts::ArtifactStateCollection::ResetForTests();
-        GlobalBonuses::ResetForTests();
+        IsleTest::ResetSharedBonusGroups();
     }
     static Game::Purchasing::Data::SingleOfferData Line(RewardType type, double count) {
         Game::Purchasing::Data::SingleOfferData line;
