@@ -6,7 +6,7 @@
 
 #include "engine/services/AdMediation.h"
 #include "framework/time/TimerTicker.h"
-#include "game/model/boot/PreloadWindow.h"
+#include "game/ui/boot/PreloadWindow.h"
 #include "game/model/saving/SavingGame.h"
 
 namespace Game::Scenes {

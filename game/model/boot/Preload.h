@@ -10,7 +10,7 @@
 #include "framework/common/Event.h"
 #include "framework/services/consent/GdprState.h"
 #include "framework/ui/consent/GdprSelectionPreloadHandler.h"
-#include "game/model/boot/PreloadWindow.h"
+#include "game/ui/boot/PreloadWindow.h"
 
 namespace Game {
 class GameInfo;

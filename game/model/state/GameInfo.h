@@ -30,7 +30,7 @@
 #include "game/model/state/SystemInfo.h"
 #include "game/model/state/UISettings.h"
 #include "game/purchasing/Purchases.h"
-#include "game/world/achievements/AchievementStateCollection.h"
+#include "game/model/progression/achievements/AchievementStateCollection.h"
 
 namespace Game {
 

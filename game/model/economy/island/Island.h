@@ -18,11 +18,11 @@
 #include "game/model/economy/researches/ResearchCollection.h"
 #include "game/model/economy/warehouses/Warehouse.h"
 #include "game/model/saving/IslandData.h"
-#include "game/world/artifacts/ArtifactStateCollection.h"
-#include "game/world/missions/MissionStateCollection.h"
-#include "game/world/rareores/RareOreMiningState.h"
-#include "game/world/royalcourt/RoyalCourtState.h"
-#include "game/world/talents/RelatedTalentStateCollection.h"
+#include "game/model/progression/artifacts/ArtifactStateCollection.h"
+#include "game/model/progression/missions/MissionStateCollection.h"
+#include "game/model/progression/rareores/RareOreMiningState.h"
+#include "game/model/progression/royalcourt/RoyalCourtState.h"
+#include "game/model/progression/talents/RelatedTalentStateCollection.h"
 
 namespace Game {
 

@@ -13,8 +13,8 @@
 #include "game/model/economy/warehouses/Warehouse.h"
 #include "game/model/economy/warehouses/WarehouseProduct.h"
 #include "game/model/state/GameInfo.h"
-#include "game/world/artifacts/ArtifactStateCollection.h"
-#include "game/world/rareores/RareOreStateCollection.h"
+#include "game/model/progression/artifacts/ArtifactStateCollection.h"
+#include "game/model/progression/rareores/RareOreStateCollection.h"
 
 namespace Game::Core::Distributors {
 

@@ -5,8 +5,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Numbers.h"
 #include "framework/services/ads/DisabledAds.h"
-#include "game/world/rareores/RareOreStateCollection.h"
-#include "game/world/royalcourt/RoyalCourtState.h"
+#include "game/model/progression/rareores/RareOreStateCollection.h"
+#include "game/model/progression/royalcourt/RoyalCourtState.h"
 
 namespace Game::Purchasing {
 

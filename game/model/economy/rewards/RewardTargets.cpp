@@ -6,8 +6,8 @@
 #include "game/model/economy/island/Prestige.h"
 #include "game/model/economy/researches/ResearchCollection.h"
 #include "game/model/state/GameInfo.h"
-#include "game/world/rareores/RareOreMiningState.h"
-#include "game/world/royalcourt/RoyalCourtState.h"
+#include "game/model/progression/rareores/RareOreMiningState.h"
+#include "game/model/progression/royalcourt/RoyalCourtState.h"
 
 namespace Game::Purchasing {
 

@@ -14,9 +14,9 @@
 #include "framework/init/Initializer.h"
 #include "framework/ui/progress/ProgressBar.h"
 #include "framework/ui/windows/InstantWindowAnimation.h"
-#include "game/model/boot/PreloadGameDisplay.h"
-#include "game/model/boot/PreloadProgressBar.h"
-#include "game/model/boot/PreloadWindow.h"
+#include "game/ui/boot/PreloadGameDisplay.h"
+#include "game/ui/boot/PreloadProgressBar.h"
+#include "game/ui/boot/PreloadWindow.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -17,8 +17,8 @@
 #include "framework/values/currencies/IntCurrency.h"
 #include "framework/values/library/DoubleValue.h"
 #include "game/model/state/bonuses/GlobalBonuses.h"
-#include "game/world/rareores/RareOreStateCollection.h"
-#include "game/world/royalcourt/RoyalCourtState.h"
+#include "game/model/progression/rareores/RareOreStateCollection.h"
+#include "game/model/progression/royalcourt/RoyalCourtState.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "game/model/economy/staff/FactoryManagerExperienceAccrue.h"
 #include "game/model/economy/staff/SalesFactoryMerchant.h"
 #include "game/model/state/bonuses/GlobalBonuses.h"
-#include "game/world/artifacts/ArtifactStateCollection.h"
-#include "game/world/rareores/RareOreStateCollection.h"
+#include "game/model/progression/artifacts/ArtifactStateCollection.h"
+#include "game/model/progression/rareores/RareOreStateCollection.h"
 
 namespace IsleTest {
 

@@ -12,7 +12,7 @@
 #include "engine/scene/SceneManager.h"
 #include "framework/common/Event.h"
 #include "framework/ui/windows/Window.h"
-#include "game/model/boot/PreloadProgressBar.h"
+#include "game/ui/boot/PreloadProgressBar.h"
 
 namespace Common::Preload {
 

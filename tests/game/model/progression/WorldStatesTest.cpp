@@ -11,12 +11,12 @@
 #include "framework/values/DoubleValue.h"
 #include "framework/time/TimeFixture.h"
 #include "game/model/state/bonuses/GlobalBonuses.h"
-#include "game/world/achievements/AchievementStateCollection.h"
-#include "game/world/artifacts/ArtifactStateCollection.h"
-#include "game/world/missions/MissionStateCollection.h"
-#include "game/world/rareores/RareOreStateCollection.h"
-#include "game/world/royalcourt/RoyalCourtState.h"
-#include "game/world/talents/RelatedTalentStateCollection.h"
+#include "game/model/progression/achievements/AchievementStateCollection.h"
+#include "game/model/progression/artifacts/ArtifactStateCollection.h"
+#include "game/model/progression/missions/MissionStateCollection.h"
+#include "game/model/progression/rareores/RareOreStateCollection.h"
+#include "game/model/progression/royalcourt/RoyalCourtState.h"
+#include "game/model/progression/talents/RelatedTalentStateCollection.h"
 
 namespace {
 

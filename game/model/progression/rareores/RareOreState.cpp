@@ -1,4 +1,4 @@
-#include "game/world/rareores/RareOreState.h"
+#include "game/model/progression/rareores/RareOreState.h"
 
 namespace Game::Core::World::RareOres {
 

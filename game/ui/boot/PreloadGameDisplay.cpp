@@ -1,4 +1,4 @@
-#include "game/model/boot/PreloadGameDisplay.h"
+#include "game/ui/boot/PreloadGameDisplay.h"
 
 #include <string>
 

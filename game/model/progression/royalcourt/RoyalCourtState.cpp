@@ -1,4 +1,4 @@
-#include "game/world/royalcourt/RoyalCourtState.h"
+#include "game/model/progression/royalcourt/RoyalCourtState.h"
 
 #include "config/bonuses/BonusesCoverage.h"
 #include "config/royalcourt/RoyalCourtPositionConfig.h"

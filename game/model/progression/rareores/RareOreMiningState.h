@@ -4,7 +4,7 @@
 #pragma once
 
 #include "game/model/saving/RareOreMiningStateData.h"
-#include "game/world/rareores/RareOreStateCollection.h"
+#include "game/model/progression/rareores/RareOreStateCollection.h"
 
 namespace Game {
 class RegionCollection;

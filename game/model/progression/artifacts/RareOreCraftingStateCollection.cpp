@@ -1,4 +1,4 @@
-#include "game/world/artifacts/RareOreCraftingStateCollection.h"
+#include "game/model/progression/artifacts/RareOreCraftingStateCollection.h"
 
 #include <memory>
 

@@ -10,7 +10,7 @@
 #include "framework/boosters/VariableBoosterValue.h"
 #include "framework/values/DoubleValue.h"
 #include "game/model/saving/ArtifactStateCollectionData.h"
-#include "game/world/artifacts/RareOreCraftingStateCollection.h"
+#include "game/model/progression/artifacts/RareOreCraftingStateCollection.h"
 
 namespace Game::Core::World::RareOres {
 class RareOreStateCollection;

@@ -11,7 +11,7 @@
 #include "game/model/saving/RareOreMiningStateData.h"
 #include "game/model/state/ItemCollection.h"
 #include "game/model/state/bonuses/TemporaryBonus.h"
-#include "game/world/rareores/RareOreState.h"
+#include "game/model/progression/rareores/RareOreState.h"
 
 namespace Game::Core::World::RareOres {
 

@@ -1,4 +1,4 @@
-#include "game/world/rareores/RareOreStateCollection.h"
+#include "game/model/progression/rareores/RareOreStateCollection.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "game/world/rareores/RareOreMiningState.h"
+#include "game/model/progression/rareores/RareOreMiningState.h"
 
 namespace Game::Core::World::RareOres {
 

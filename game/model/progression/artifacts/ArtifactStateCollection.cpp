@@ -1,4 +1,4 @@
-#include "game/world/artifacts/ArtifactStateCollection.h"
+#include "game/model/progression/artifacts/ArtifactStateCollection.h"
 
 namespace Game::Core::World::Artifacts {
 

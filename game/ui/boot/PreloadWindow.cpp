@@ -1,4 +1,4 @@
-#include "game/model/boot/PreloadWindow.h"
+#include "game/ui/boot/PreloadWindow.h"
 
 #include "framework/init/Initializer.h"
 

@@ -5,7 +5,7 @@
 
 #include "game/model/saving/AchievementStateCollectionData.h"
 #include "game/model/state/ItemCollection.h"
-#include "game/world/achievements/AchievementState.h"
+#include "game/model/progression/achievements/AchievementState.h"
 
 namespace Game::Core::World::Achievements {
 

@@ -1,4 +1,4 @@
-#include "game/world/royalcourt/RoyalCourtPositionState.h"
+#include "game/model/progression/royalcourt/RoyalCourtPositionState.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "game/world/achievements/AchievementStateCollection.h"
+#include "game/model/progression/achievements/AchievementStateCollection.h"
 
 #include <memory>
 

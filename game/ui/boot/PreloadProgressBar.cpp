@@ -1,4 +1,4 @@
-#include "game/model/boot/PreloadProgressBar.h"
+#include "game/ui/boot/PreloadProgressBar.h"
 
 #include <algorithm>
 #include <cmath>

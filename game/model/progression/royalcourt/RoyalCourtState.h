@@ -8,7 +8,7 @@
 #include "config/bonuses/BonusesConfig.h"
 #include "game/model/saving/RoyalCourtStateData.h"
 #include "game/model/state/ItemCollection.h"
-#include "game/world/royalcourt/RoyalCourtPositionState.h"
+#include "game/model/progression/royalcourt/RoyalCourtPositionState.h"
 
 namespace Game::Core::World::RoyalCourt {
 
