@@ -2,7 +2,9 @@
 // and working at a high level with a manager and a selling merchant, every
 // product researched and open, so every order factory is open with its
 // order and a working order manager, an expedition under way with its
-// expedition manager investing, prestige taken several times. The stocks are
+// expedition manager investing, prestige taken several times, every rare mine
+// open and mining, and an artifact equipped and wearing in each of the six
+// groups. The stocks are
 // brought back to half their capacity now and then (outside the timing), so
 // that no factory settles into waiting for space or ingredients.
 #include <benchmark/benchmark.h>
@@ -86,6 +88,13 @@ Game::Data::GameInfoStateData LateGame() {
         region.Factory.Merchants.MerchantOffers = {{merchant, true, {0, 10, 1000, {}}}};
         island.Regions.Regions.push_back(region);
     }
+    // Every mine is on an open region; one equipped, long-lasting artifact per group.
+    for (int mine = 1; mine <= 3; ++mine) island.RareOreMining.RareMines.Content.push_back({mine, 20, {}});
+    for (int group = 1; group <= 6; ++group) {
+        const int id = 1000 + group;
+        island.Artifacts.Content.push_back({group, group, id, 0, {{id, 1, group, 6, true, {1e9}, {1, 3}}}});
+    }
+    data.SystemData.LastUniqueId = 2000;
     return data;
 }
 
@@ -137,6 +146,14 @@ void LateGameFrame(benchmark::State& state) {
     state.counters["order_managers_hired"] = orderManagersHired;
     state.counters["expedition_manager_hired"] =
         island.Expeditions().Managers().ActiveManager().GetActiveManagerId() != 0 ? 1 : 0;
+    int minesOpen = 0;
+    for (auto& mine : island.RareOreMining().RareMines())
+        if (mine.IsOpen() && mine.ProductionTimer().IsActive()) ++minesOpen;
+    state.counters["rare_mines_open"] = minesOpen;
+    int equipped = 0;
+    for (auto& group : island.Artifacts())
+        if (group.ActiveArtifact().Value() && !group.ActiveArtifact().Value()->IsBroken()) ++equipped;
+    state.counters["artifacts_equipped"] = equipped;
     state.counters["gold_gain"] = gameInfo->Currency()->Gold().Value() - goldBefore;
     Engine::Application::ResetForTests();
     Game::GameInfo::ResetForTests();

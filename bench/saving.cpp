@@ -17,6 +17,7 @@
 #include "framework/settings/GameSettings.h"
 #include "framework/storage/AesEncryption.h"
 #include "framework/storage/FileSaveLoad.h"
+#include "framework/time/TimerTicker.h"
 #include "framework/update/GlobalUpdate.h"
 #include "game/model/saving/LocalFileStorage.h"
 #include "game/model/state/GameInfo.h"
@@ -182,5 +183,46 @@ void GameLoadThroughBaseDriver(benchmark::State& state) {
     Pelm::Saving::FileSaveLoad::WaitForIdle();
 }
 BENCHMARK(GameLoadThroughBaseDriver)->Unit(benchmark::kMicrosecond);
+
+
+// The game's record with 100 artifacts spread over the six groups (every one
+// with two bonuses, one equipped per group), gathered and written by the base driver.
+void GameSaveWith100Artifacts(benchmark::State& state) {
+    Engine::Application::ResetForTests();
+    PelmLibrary::Tools::TimerTicker::ResetForTests();
+    Engine::GameObject::Create("TimerTicker")->AddComponent<PelmLibrary::Tools::TimerTicker>();
+    Engine::GameObject* root = Engine::GameObject::Create("Game");
+    root->AddComponent<Pelm::MonoCache::GlobalUpdate>();
+    root->AddComponent<Pelm::Settings::GameSettings>();
+    auto* gameInfo = root->AddComponent<Game::GameInfo>();
+    Game::Data::GameInfoStateData start;
+    start.SystemData.Guid = "bench";
+    start.SystemData.TotalPlayTime = 100;
+    for (int group = 1; group <= 6; ++group) {
+        Game::Data::ArtifactStateGroupData data{group, group, 0, 20, {}};
+        for (int i = 0; i < (group <= 4 ? 17 : 16); ++i) {
+            const int id = group * 100 + i;
+            data.Content.push_back({id, 1 + i % 3, group, 1 + i % 6, i % 2 == 0, {1000.0 + i}, {1 + i % 10, 1 + (i + 3) % 10}});
+        }
+        data.ActiveArtifactId = data.Content.front().Id;
+        start.Island.Artifacts.Content.push_back(data);
+    }
+    gameInfo->InitData(start);
+    if (!gameInfo->IsLoaded()) {
+        state.SkipWithError("the record did not build");
+        return;
+    }
+    const Game::Core::Saving::LocalFileStorage storage;
+    std::size_t artifacts = 0;
+    for (const auto& group : gameInfo->GetStateData().Island.Artifacts.Content) artifacts += group.Content.size();
+    for (auto _ : state) storage.Save(gameInfo->GetStateData());
+    state.counters["artifacts"] = static_cast<double>(artifacts);
+    Engine::Application::ResetForTests();
+    Game::GameInfo::ResetForTests();
+    Pelm::Settings::GameSettings::ResetForTests();
+    Pelm::MonoCache::GlobalUpdate::ResetForTests();
+    PelmLibrary::Tools::TimerTicker::ResetForTests();
+}
+BENCHMARK(GameSaveWith100Artifacts)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -8,12 +8,12 @@ Purchases::Purchases(const Game::Data::PurchasesData& data)
       freeDailyChest_(data.FreeDailyChest),
       dailyOffer_(data.DailyOffer),
       tempOfferGroup_(data.TempOfferGroup),
-      artifactSets_(data.ArtifactSets),
       royalCourtOffers_(data.RoyalCourtOffers) {
     // What can fail comes before the registrations, so a failed build leaves no slot filled.
     specialOfferGroup_ = std::make_unique<Purchasing::SpecialOfferGroup>(data.SpecialOfferGroup,
                                                                          Data::PromoOfferConfig::LoadAll());
     freeBonuses_ = std::make_unique<Purchasing::FreeBonuses>(data.FreeBonuses);
+    artifactSets_ = std::make_unique<Core::World::Artifacts::ArtifactSetStateCollection>(data.ArtifactSets.Content);
     SetInstance(this);
     disabledAds_ = std::make_unique<Pelm::Ads::Disabling::DisabledAds>(data.DisabledAds);
 
@@ -29,6 +29,7 @@ Purchases::Purchases(const Game::Data::PurchasesData& data)
 
     disabledAdsConnection_ = disabledAds_->Purchased().Subscribe([this] { OnPurchased(); });
     specialOffersConnection_ = specialOfferGroup_->Purchased().Subscribe([this] { OnPurchased(); });
+    artifactSetsConnection_ = artifactSets_->Purchased().Subscribe([this] { OnPurchased(); });
 }
 
 Purchases::~Purchases() {
@@ -52,7 +53,7 @@ Game::Data::PurchasesData Purchases::GetData() const {
     data.SpecialOfferGroup = specialOfferGroup_->GetData();
     data.DailyOffer = dailyOffer_;
     data.TempOfferGroup = tempOfferGroup_;
-    data.ArtifactSets = artifactSets_;
+    data.ArtifactSets.Content = artifactSets_->GetStateData();
     data.RoyalCourtOffers = royalCourtOffers_;
     return data;
 }

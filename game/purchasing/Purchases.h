@@ -3,9 +3,9 @@
 // purchases, turns full-screen ads off after the first one and raises
 // Purchased once per completed purchase.
 //
-// Held here: the purchase counter, the ad removal, the special offers and the
-// double-income bonus. The free calendar, the daily chest, the daily and
-// temporary offers, the artifact sets and the royal-court offers are kept as
+// Held here: the purchase counter, the ad removal, the special offers, the
+// double-income bonus and the artifact sets. The free calendar, the daily
+// chest, the daily and temporary offers and the royal-court offers are kept as
 // saved until the store's own screens bring them to life.
 #pragma once
 
@@ -16,6 +16,7 @@
 #include "framework/services/ads/DisabledAds.h"
 #include "framework/values/library/IntValue.h"
 #include "game/model/saving/PurchasesData.h"
+#include "game/model/progression/artifacts/ArtifactSetState.h"
 #include "game/purchasing/FreeBonuses.h"
 #include "game/purchasing/SpecialOfferGroup.h"
 
@@ -37,6 +38,7 @@ public:
     Pelm::Ads::Disabling::DisabledAds& DisabledAds() { return *disabledAds_; }
     Purchasing::SpecialOfferGroup& SpecialOfferGroup() { return *specialOfferGroup_; }
     Purchasing::FreeBonuses& FreeBonuses() { return *freeBonuses_; }
+    Core::World::Artifacts::ArtifactSetStateCollection& ArtifactSets() { return *artifactSets_; }
 
     // No side effects.
     Game::Data::PurchasesData GetData() const;
@@ -53,13 +55,14 @@ private:
     std::unique_ptr<Purchasing::SpecialOfferGroup> specialOfferGroup_;
     Game::Data::DailyOfferStateData dailyOffer_;
     Game::Data::TempOfferGroupData tempOfferGroup_;
-    Game::Data::ArtifactSetStateCollectionData artifactSets_;
+    std::unique_ptr<Core::World::Artifacts::ArtifactSetStateCollection> artifactSets_;
     Game::Data::RoyalCourtOfferCollectionData royalCourtOffers_;
 
     // Released before the members they watch.
     Pelm::ScopedConnection counterConnection_;
     Pelm::ScopedConnection disabledAdsConnection_;
     Pelm::ScopedConnection specialOffersConnection_;
+    Pelm::ScopedConnection artifactSetsConnection_;
 };
 
 }  // namespace Game::Purchasing

@@ -22,6 +22,9 @@
 #include "game/model/economy/staff/SalesFactoryMerchant.h"
 #include "game/model/saving/StartingSavedData.h"
 #include "game/model/state/bonuses/GlobalBonuses.h"
+#include "engine/core/Random.h"
+#include "game/model/progression/artifacts/DurabilityRestoration.h"
+#include "game/model/progression/rareores/RareOreStateCollection.h"
 
 namespace {
 
@@ -49,6 +52,8 @@ protected:
         Game::Core::GlobalBonuses::ResetForTests();
         PelmLibrary::Tools::TimerTicker::ResetForTests();
         Game::Purchasing::RewardAccrual::ResetForTests();
+        Game::Core::World::RareOres::RareOreStateCollection::ResetForTests();
+        Game::Core::World::Artifacts::ArtifactStateCollection::ResetForTests();
     }
 
     void Start(const GameInfoStateData& data) {
@@ -76,6 +81,8 @@ protected:
         Game::FactoryManagerExperienceAccrue::ResetForTests();
         Game::SalesFactoryMerchant::ResetForTests();
         Game::Core::GlobalBonuses::ResetForTests();
+        Game::Core::World::RareOres::RareOreStateCollection::ResetForTests();
+        Game::Core::World::Artifacts::ArtifactStateCollection::ResetForTests();
         Start(Engine::FromJsonText<GameInfoStateData>(json));
         EXPECT_EQ(Comparable(boot.gameInfo->GetStateData()),
                   Comparable(Engine::FromJsonText<GameInfoStateData>(json)));
@@ -259,6 +266,102 @@ TEST_F(CompressedGameTest, AWholeGameSavesAndReloadsAfterEveryStep) {
     Play(10);
     EXPECT_GT(Stock(1), 0);
     SaveAndReload("second round");
+}
+
+
+TEST_F(CompressedGameTest, RareOresAndArtifactsMineCraftWearRestoreAndOutliveAPrestige) {
+    using namespace Game::Core::World;
+    Engine::Random::InitState(2024);
+    auto mining = [&]() -> RareOres::RareOreMiningState& { return Island().RareOreMining(); };
+    auto ore = [&](int id) -> Pelm::Common::Storage::IntStorage& { return mining().RareOres().GetItem(id)->Storage(); };
+    auto artifacts = [&]() -> Artifacts::ArtifactStateCollection& { return Island().Artifacts(); };
+    auto weapons = [&]() -> Artifacts::ArtifactStateGroup& { return *artifacts().GetGroup(Artifacts::ArtifactType::Weapon); };
+    auto mine = [&]() -> RareOres::RareMineState& { return *mining().RareMines().GetItem(1); };
+
+    EXPECT_FALSE(mine().IsOpen());
+    SaveAndReload("new game");
+
+    // The expedition that opens mine 1's region.
+    const int region = mine().Config().RegionIdToOpen;
+    while (!Island().Regions().GetItem(region)->IsOpen()) RunExpedition();
+    EXPECT_TRUE(mine().IsOpen());
+    EXPECT_EQ(mine().Level().Value(), 1);
+    SaveAndReload("mine open");
+    ASSERT_TRUE(mine().ProductionTimer().IsActive());
+
+    // Mine with the ad bonus and free speed-ups until every ore fills the craft and two restores.
+    mining().RareOres().OnAdWatched();
+    const int wanted = 5 + 2 * Artifacts::DurabilityRestoration::OrePerCycle;
+    const int repairOre = artifacts().RareOreCraftingStateCollection()
+                              .GetItem(Artifacts::Data::RareOreCraftingConfig::RepairabilityId)->Config().RareOreId;
+    for (int cycle = 0; cycle < 3000; ++cycle) {
+        if (ore(1).Value() >= wanted && ore(2).Value() >= wanted + 5 && ore(repairOre).Value() >= 20 + 10) break;
+        for (int i = 0; i < 20; ++i) mine().SpeedUp();
+    }
+    ASSERT_GE(ore(repairOre).Value(), 30);
+    Play(mine().Config().ProductionTime + 1);  // and a cycle played out
+    SaveAndReload("mined");
+
+    // Craft two weapons, the first surely repairable.
+    auto& repair = *artifacts().RareOreCraftingStateCollection().GetItem(Artifacts::Data::RareOreCraftingConfig::RepairabilityId);
+    repair.TargetVolume().SetValue(20);
+    Artifacts::ArtifactState* crafted = artifacts().TryCraft(weapons());
+    ASSERT_NE(crafted, nullptr);
+    ASSERT_TRUE(crafted->IsRepairability());
+    const int kept = crafted->Id();
+    repair.TargetVolume().SetValue(0);
+    crafted = artifacts().TryCraft(weapons());
+    ASSERT_NE(crafted, nullptr);
+    const int doomed = crafted->Id();
+    SaveAndReload("crafted");
+    ASSERT_NE(weapons().GetItem(kept), nullptr);
+    ASSERT_NE(weapons().GetItem(doomed), nullptr);
+
+    // Equip the repairable one: its bonuses count until it wears out.
+    weapons().SetActiveArtifact(*weapons().GetItem(kept));
+    SaveAndReload("equipped");
+    ASSERT_EQ(weapons().ActiveArtifact().Value(), weapons().GetItem(kept));
+    // Hours of wear would take far longer than a test may: the last minute of it is played.
+    weapons().GetItem(kept)->Durability().SetValue(60);
+    Play(30);
+    EXPECT_NEAR(weapons().GetItem(kept)->Durability().Value(), 30, 0.2);
+    EXPECT_FALSE(weapons().GetItem(kept)->IsBroken());
+    Play(31);
+    ASSERT_TRUE(weapons().GetItem(kept)->IsBroken());
+    EXPECT_FALSE(weapons().GetItem(kept)->Bonuses().IsActive());
+    SaveAndReload("broken");
+    ASSERT_TRUE(weapons().GetItem(kept)->IsBroken());
+    ASSERT_EQ(weapons().ActiveArtifact().Value(), weapons().GetItem(kept));
+
+    // Restore one cycle from the ores.
+    {
+        Artifacts::DurabilityRestoration restoration(mining().RareOres());
+        restoration.SetArtifact(weapons().GetItem(kept));
+        ASSERT_EQ(restoration.Cycles(), 1);
+        ASSERT_TRUE(restoration.Restore());
+    }
+    EXPECT_FALSE(weapons().GetItem(kept)->IsBroken());
+    SaveAndReload("restored");
+    EXPECT_DOUBLE_EQ(weapons().GetItem(kept)->Durability().Value(), Artifacts::DurabilityRestoration::DurabilityPerCycle);
+
+    // Destroy the other one.
+    weapons().GetItem(doomed)->Destroy();
+    EXPECT_EQ(weapons().GetItem(doomed), nullptr);
+    SaveAndReload("destroyed");
+    EXPECT_EQ(weapons().GetItem(doomed), nullptr);
+
+    // A prestige closes the mine; ores and artifacts stay.
+    const auto ores = Engine::ToJsonText(mining().RareOres().GetStateData());
+    const auto kept_ = Engine::ToJsonText(artifacts().GetStateData());
+    Island().Prestige().AddAccumulatedPrestige(1);
+    boot.gameInfo->AccruePrestige(1);
+    EXPECT_FALSE(mine().IsOpen());
+    EXPECT_EQ(mine().Level().Value(), 0);
+    EXPECT_EQ(Engine::ToJsonText(mining().RareOres().GetStateData()), ores);
+    EXPECT_EQ(Engine::ToJsonText(artifacts().GetStateData()), kept_);
+    SaveAndReload("prestige");
+    EXPECT_NE(weapons().GetItem(kept), nullptr);
+    EXPECT_EQ(weapons().ActiveArtifact().Value(), weapons().GetItem(kept));
 }
 
 }  // namespace

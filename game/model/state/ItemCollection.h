@@ -62,6 +62,18 @@ public:
             entries_.push_back(Entry{id, std::move(item)});
             return *entries_.back().Item;
         }
+        // Takes the item out, keeping the order of the others; nullptr when absent.
+        std::unique_ptr<T> Remove(int id) {
+            const auto it = index_.find(id);
+            if (it == index_.end()) return nullptr;
+            const std::size_t position = it->second;
+            std::unique_ptr<T> item = std::move(entries_[position].Item);
+            entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(position));
+            index_.erase(it);
+            for (auto& entry : index_)
+                if (entry.second > position) --entry.second;
+            return item;
+        }
         T* Find(int id) const {
             const auto it = index_.find(id);
             return it == index_.end() ? nullptr : entries_[it->second].Item.get();

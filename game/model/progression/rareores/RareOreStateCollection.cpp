@@ -1,7 +1,5 @@
 #include "game/model/progression/rareores/RareOreStateCollection.h"
 
-#include <memory>
-
 #include "framework/boosters/Booster.h"
 #include "game/model/state/bonuses/GlobalBonuses.h"
 
@@ -16,10 +14,18 @@ std::unique_ptr<FoldingBoosterGroup>& DroppingChanceSlot() {
 
 }  // namespace
 
-RareOreStateCollection::RareOreStateCollection(const Game::Data::RareOreStateCollectionData& data)
+RareOreStateCollection::RareOreStateCollection(const Game::Data::RareOreStateCollectionData& data,
+                                               const std::vector<std::shared_ptr<const Data::RareOreConfig>>& configs)
     : temporaryBonus_(data.TemporaryBonus) {
-    for (const auto& ore : data.Content)
-        if (!GetItem(ore.Id)) _items.Add(ore.Id, std::make_unique<RareOreState>(ore));
+    for (const auto& config : configs) {
+        int count = 0;
+        for (const auto& saved : data.Content)
+            if (saved.Id == config->Id) {
+                count = saved.Count;
+                break;
+            }
+        _items.Add(config->Id, std::make_unique<RareOreState>(config, count));
+    }
     GlobalBonuses::AddFoldingBooster(BonusType::RareOreDropChance, temporaryBonus_.Bonus());
 }
 
@@ -34,6 +40,10 @@ FoldingBoosterGroup& RareOreStateCollection::DroppingChance() {
 }
 
 void RareOreStateCollection::ResetForTests() { DroppingChanceSlot().reset(); }
+
+void RareOreStateCollection::TryToGetOres() {
+    for (RareOreState& ore : *this) ore.TryToGetOre();
+}
 
 Game::Data::RareOreStateCollectionData RareOreStateCollection::GetStateData() const {
     Game::Data::RareOreStateCollectionData data;

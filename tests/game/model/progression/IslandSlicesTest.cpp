@@ -31,13 +31,17 @@ TEST_F(IslandSlicesTest, TheProgressionSlicesComeBackAsSaved) {
     Game::Data::GameInfoStateData data = Game::Core::Saving::StartingSavedData().GetData();
     Game::Data::IslandData& island = data.Island;
     island.RareOreMining.RareOres.TemporaryBonus.TimerData = {true, FileTimeIn(-60), FileTimeIn(600)};
-    island.RareOreMining.RareOres.Content = {{1, 12}, {2, 3}};
-    island.RareOreMining.RareMines.Content = {{1, 2, {true, 30, 12.5}}};
+    island.RareOreMining.RareOres.Content = {{1, 12}, {2, 3}, {3, 0}};
+    // Mine 1's region is closed in this record: its running cycle and level stay as saved.
+    island.RareOreMining.RareMines.Content = {{1, 2, {true, 30, 12.5}}, {2, 0, {}}, {3, 0, {}}};
     island.RareOreMining.WarehouseUpgrade.Level = 2;
+    island.RareOreMining.WarehouseUpgrade.UpgradeTimer = {true, FileTimeIn(-60), FileTimeIn(3600)};
+    island.RareOreMining.WarehouseUpgrade.InvestmentProducts.Products = {{2, 2000, 150}, {4, 200, 0}};
     island.Talents.Content = {{1, 2}, {4, 1}};
     island.Missions.TrainingMissions = {1, 3, {4, false, false, 2, 10}};
-    island.Artifacts.ArtifactCrafting = {1, 0.5, 0.25};
-    island.Artifacts.Content = {{1, 1, 0, 1, {{7, 3, 1, 2, false, {0.5}, {1}}}}};
+    island.Artifacts.RareOreCraftingStateCollection.Content = {{1, 12}, {2, 5}, {3, 4}};
+    island.Artifacts.Content = {{1, 1, 7, 1, {{7, 3, 1, 2, false, {0.5}, {1}}}}, {2, 2, 0, 0, {}}, {3, 3, 0, 0, {}},
+                                {4, 4, 0, 0, {}}, {5, 5, 0, 0, {}}, {6, 6, 0, 0, {}}};
     island.RoyalCourt.Content = {{1, {true, 11, {true, 3600, 1800}}}, {2, {false, 0, {}}}};
 
     const Boot boot = StartBoot(false);

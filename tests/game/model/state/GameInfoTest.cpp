@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/time/TimerTicker.h"
+
 #include <stdexcept>
 
 #include "engine/core/Debug.h"
@@ -191,6 +193,9 @@ struct PrestigeCase {
 class GameInfoPrestige : public GameInfoBuild, public ::testing::WithParamInterface<PrestigeCase> {};
 
 TEST_P(GameInfoPrestige, ResetSetsGoldRaisesLoadedAndRequestsASave) {
+    // A reset reopens regions, and a rare mine on one starts its cycle on the tick source.
+    PelmLibrary::Tools::TimerTicker::ResetForTests();
+    Engine::GameObject::Create("TimerTicker")->AddComponent<PelmLibrary::Tools::TimerTicker>();
     GameInfoStateData data = Played("g", 1, 1000);
     data.Currency.Gems = 9;
     boot.gameInfo->InitData(data);
@@ -203,6 +208,7 @@ TEST_P(GameInfoPrestige, ResetSetsGoldRaisesLoadedAndRequestsASave) {
     EXPECT_TRUE(boot.gameInfo->Session()->IsCurrentSession());
     EXPECT_TRUE(boot.savingGame->IsSavingRequired());
     EXPECT_FALSE(boot.savingGame->IsCloudSync());
+    PelmLibrary::Tools::TimerTicker::ResetForTests();
 }
 
 INSTANTIATE_TEST_SUITE_P(States, GameInfoPrestige,

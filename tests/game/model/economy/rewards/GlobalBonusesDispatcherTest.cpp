@@ -39,7 +39,8 @@ protected:
         IsleTest::EconomyData data;
         data.Factories = {Working(1, 1), Working(2, 1)};
         Build({Product({.id = 1, .count = 10, .sell = 2}), Product({.id = 2, .count = 10, .sell = 3})}, data);
-        rareOres = std::make_unique<RareOreStateCollection>(Game::Data::RareOreStateCollectionData{});
+        rareOres = std::make_unique<RareOreStateCollection>(Game::Data::RareOreStateCollectionData{},
+                                                            Game::Core::World::RareOres::Data::RareOreConfig::LoadAll());
         artifacts =
             std::make_unique<ArtifactStateCollection>(Game::Data::ArtifactStateCollectionData{}, *rareOres);
         offlineEarnings = std::make_unique<Game::OfflineEarnings>(Game::Data::OfflineEarningsData{});
@@ -115,9 +116,10 @@ protected:
 
 TEST_F(GlobalBonusesDispatcherTest, TheDispatchAloneChangesNoValueButTheSecondArtifactBonus) {
     auto expected = Values();
-    // Its group counts 1 with nothing in it and joins a sum seeded with 1: 0.2 x (1 + 1).
+    // Its group counts 1 with nothing in it and joins a sum seeded with 1: 0.2 x (1 + 1),
+    // with the single-precision 0.2.
     for (auto& [name, value] : expected)
-        if (name == "second artifact bonus") value = 0.4;
+        if (name == "second artifact bonus") value = static_cast<double>(0.2f) * 2;
     ASSERT_TRUE(GlobalBonusesDispatcher::Distribute(Targets()));
     EXPECT_EQ(Values(), expected);
 }
@@ -140,7 +142,7 @@ TEST_F(GlobalBonusesDispatcherTest, ABonusAddedAfterTheDispatchReachesEveryTarge
         {BonusType::MasterExperience, {"master experience"}, plus(0.5)},
         {BonusType::ArtifactQuality, {"artifact quality"}, plus(0.5)},
         {BonusType::RareOreDropChance, {"rare-ore drop chance"}, plus(0.5)},
-        {BonusType::ArtifactTwoBonusChance, {"second artifact bonus"}, plus(0.2 * 0.5)},  // 0.2 x (1 + 1.5)
+        {BonusType::ArtifactTwoBonusChance, {"second artifact bonus"}, plus(static_cast<double>(0.2f) * 0.5)},  // 0.2 x (1 + 1.5)
         {BonusType::ArtifactDurability, {"artifact durability"}, times(0.5)},             // 1 - 0.5
         {BonusType::MerchantProfit, {"merchant profit"}, times(1.5)},
         {BonusType::MasterProfit, {"master profit"}, plus(0.5)},

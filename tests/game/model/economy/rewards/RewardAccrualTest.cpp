@@ -62,7 +62,14 @@ struct Model {
             std::vector<Game::Data::RoyalCourtPositionStateData>{});
         Game::Data::RareOreStateCollectionData ores;
         ores.Content = {{1, 5}, {2, 0}};
-        rareOres = std::make_unique<Game::Core::World::RareOres::RareOreStateCollection>(ores);
+        std::vector<std::shared_ptr<const Game::Core::World::RareOres::Data::RareOreConfig>> configs;
+        for (int id : {1, 2}) {
+            auto config = std::make_shared<Game::Core::World::RareOres::Data::RareOreConfig>();
+            config->Id = id;
+            config->StorageCapacity = 5;
+            configs.push_back(config);
+        }
+        rareOres = std::make_unique<Game::Core::World::RareOres::RareOreStateCollection>(ores, configs);
     }
     ~Model() { DisabledAdsSlot::ResetForTests(); }
 
