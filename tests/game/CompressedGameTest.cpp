@@ -362,6 +362,19 @@ TEST_F(CompressedGameTest, RareOresAndArtifactsMineCraftWearRestoreAndOutliveAPr
     SaveAndReload("prestige");
     EXPECT_NE(weapons().GetItem(kept), nullptr);
     EXPECT_EQ(weapons().ActiveArtifact().Value(), weapons().GetItem(kept));
+
+    // The store grants a set: one more artifact and place in every group, and a counted purchase.
+    auto& sets = boot.gameInfo->Purchases()->ArtifactSets();
+    const int purchases = boot.gameInfo->Purchases()->PurchaseCounter().Value();
+    const std::size_t weaponsBefore = weapons().Count();
+    ASSERT_TRUE(sets.Confirm(sets.begin()->Config().ProductId));
+    EXPECT_EQ(boot.gameInfo->Purchases()->PurchaseCounter().Value(), purchases + 1);
+    EXPECT_EQ(weapons().Count(), weaponsBefore + 1);
+    for (const Artifacts::ArtifactStateGroup& group : artifacts())
+        EXPECT_EQ(group.CapacityTracker().MaxValue(), group.Config().Capacity + 1) << group.Id();
+    SaveAndReload("set bought");
+    EXPECT_TRUE(boot.gameInfo->Purchases()->ArtifactSets().begin()->IsPurchased());
+    EXPECT_EQ(weapons().Count(), weaponsBefore + 1);
 }
 
 }  // namespace
