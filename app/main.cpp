@@ -7,6 +7,8 @@
 #include <string>
 
 #include "app/GameRunner.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/audio/sdl/SdlAudioOutput.h"
 
 namespace {
 
@@ -46,5 +48,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "isleworks: %s\nRun with --help for the options.\n", e.what());
         return 2;
     }
+    // The windowed game is heard through the sound device; a headless run stays silent.
+    const Engine::ScopedAudioOutput sound(options.headless ? nullptr : Engine::AudioBackend::SdlAudioOutput::Open());
     return Isleworks::RunGame(options);
 }

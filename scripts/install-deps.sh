@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libssl-dev libcli11-dev
   libtweeny-dev
+  libsdl2-dev libvorbis-dev
 )
 
 missing=()
