@@ -8,6 +8,8 @@
 
 #include "app/GameRunner.h"
 #include "app/WindowDriver.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/audio/sdl/SdlAudioOutput.h"
 
 namespace {
 
@@ -64,5 +66,7 @@ int main(int argc, char** argv) {
     }
     if (options.headless && !screenshot.empty())
         std::fprintf(stderr, "isleworks: no frame is drawn headless; no screenshot is written\n");
+    // The windowed game is heard through the sound device; a headless run stays silent.
+    const Engine::ScopedAudioOutput sound(options.headless ? nullptr : Engine::AudioBackend::SdlAudioOutput::Open());
     return Isleworks::RunGame(options);
 }

@@ -115,7 +115,8 @@ void BuildAudio(GameObject* root) {
         Game::Config::LoadRequired<Pelm::Sound::MusicConfig>(Pelm::Sound::MusicConfig::Path);
     const auto sounds =
         Game::Config::LoadRequired<Pelm::Sound::SoundListConfig>(Pelm::Sound::SoundListConfig::Path);
-    const std::shared_ptr<const Engine::AudioClip> clip = Engine::AudioClip::FromData(musicConfig->Clip);
+    const std::shared_ptr<const Engine::AudioClip> clip =
+        Engine::AudioClip::Load(musicConfig->Clip, Pelm::Sound::MusicConfig::Path);
     auto* first = object->AddComponent<Engine::AudioSource>();
     auto* second = object->AddComponent<Engine::AudioSource>();
     first->SetClip(clip);
