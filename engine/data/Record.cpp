@@ -6,6 +6,37 @@
 
 #include "engine/core/Debug.h"
 
+namespace Engine {
+
+bool NestsTooDeep(std::string_view text) {
+    std::size_t depth = 0;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p < end) {
+        const char c = *p++;
+        if (c == '"') {
+            while (p < end && *p != '"') {
+                if (*p == '\\' && end - p > 1) ++p;
+                ++p;
+            }
+            if (p < end) ++p;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxJsonNesting) return true;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return false;
+}
+
+Json ParseJson(std::string_view text) {
+    if (NestsTooDeep(text))
+        throw RecordError("the text nests deeper than " + std::to_string(kMaxJsonNesting) + " levels");
+    return Json::parse(text.begin(), text.end());
+}
+
+}  // namespace Engine
+
 namespace Engine::detail {
 
 std::string PathText(const RecordPath& path) {
@@ -59,6 +90,9 @@ std::string DumpCompact(const Json& json) {
 }
 
 Json ParseRecordText(std::string_view text, std::string_view recordName) {
+    if (NestsTooDeep(text))
+        throw RecordError(std::string(recordName) + ": the text nests deeper than " +
+                          std::to_string(kMaxJsonNesting) + " levels");
     try {
         return Json::parse(text.begin(), text.end());
     } catch (const Json::exception& e) {
@@ -377,12 +411,14 @@ void TextCursor::SkipScalar() {
 
 void TextCursor::SkipValue() {
     // The closing brackets still to come; a loop rather than recursion, so
-    // no nesting depth can exhaust the stack.
+    // no nesting depth can exhaust the stack. Near the limit the document
+    // route decides (it counts the levels around this value too).
     std::string open;
     for (;;) {
         const char c = Peek();
         bool ended = true;  // whether a whole value was just passed over
         if (c == '{' || c == '[') {
+            if (open.size() + 64 >= kMaxJsonNesting) Abandon();
             ++p_;
             const char close = c == '{' ? '}' : ']';
             if (!TryConsume(close)) {

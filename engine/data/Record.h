@@ -47,6 +47,19 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Texts nested deeper than this are refused before any document is built: the
+// document's copy and comparison recurse, so a hostile depth would end in a
+// stack overflow. What the game writes nests about a dozen levels.
+inline constexpr std::size_t kMaxJsonNesting = 512;
+
+// Whether the text's arrays and objects nest deeper than kMaxJsonNesting
+// (brackets inside strings do not count). A text that is not JSON may pass.
+bool NestsTooDeep(std::string_view text);
+
+// The document of a JSON text; throws Json::parse_error when the text is not JSON
+// and RecordError when it nests deeper than kMaxJsonNesting.
+Json ParseJson(std::string_view text);
+
 namespace detail {
 
 // One step of the path to the value at hand; turned into text only for a message.
@@ -316,6 +329,7 @@ void ReadRoot(const Json& in, T& record) {
 }
 
 std::string DumpCompact(const Json& json);
+// The document of a record's text; RecordError when it is not JSON or nests too deep.
 Json ParseRecordText(std::string_view text, std::string_view recordName);
 
 // ---- Writing straight into text ----
