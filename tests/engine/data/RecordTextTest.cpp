@@ -1,6 +1,6 @@
 // The direct text routes of records against the document route they replace:
 // the same bytes out, the same record (or the same error) in.
-#include "engine/data/Record.h"
+#include "engine/data/RecordReader.h"
 
 #include <gtest/gtest.h>
 
