@@ -16,6 +16,9 @@
 #include "game/model/economy/warehouses/WarehouseProduct.h"
 #include "game/model/progression/ProgressionFixture.h"
 #include "game/model/progression/missions/goals/MissionGoals.h"
+#include "engine/scene/GameObject.h"
+#include "framework/localization/Localization.h"
+#include "framework/time/TimeConvertor.h"
 
 namespace {
 
@@ -184,6 +187,28 @@ TEST_F(MissionGoalsTest, ProductAndRegionGoalsReportRawProgress) {
     EXPECT_TRUE(opening.IsCompleted());
     ASSERT_EQ(reports_.size(), 1u);
     EXPECT_EQ(reports_[0], std::make_pair(1.0, 1.0));
+}
+
+TEST_F(MissionGoalsTest, DescriptionsFillTheLanguageFormats) {
+    Pelm::Localizations::Localization::ResetForTests();
+    Pelm::Time::TimeConvertor::ResetForTests();
+    Engine::GameObject::Create("Localization")->AddComponent<Pelm::Localizations::Localization>();  // English
+    const MissionWorld world = World();
+    MissionConfig playTime = Config(MissionType::PlayTime, 600);
+    playTime.Description = "mission.play_time";
+    MissionConfig profit = Config(MissionType::Profit, 1);
+    profit.Description = "mission.profit";
+    MissionConfig prestige = Config(MissionType::PrestigePoints, 3);
+    prestige.Description = "mission.prestige_points";
+    Goals::PlayTimeGoal played(playTime, 0, world);
+    Goals::ProfitMissionGoal earned(profit, 0, 0, true, world);
+    Goals::PrestigePointsMissionGoal points(prestige, 0, 0, true, world);
+    EXPECT_EQ(played.GetDescription(),
+              "Play for " + Pelm::Time::TimeConvertor::ToString(600, Pelm::Time::TimeFormat::TwoValuesWithText));
+    EXPECT_EQ(earned.GetDescription(), "Earn 500 gold");
+    EXPECT_EQ(points.GetDescription(), "Earn 300 prestige points");
+    Pelm::Localizations::Localization::ResetForTests();
+    Pelm::Time::TimeConvertor::ResetForTests();
 }
 
 }  // namespace
