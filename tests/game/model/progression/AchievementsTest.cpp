@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/data/Record.h"
+#include "engine/data/RecordReader.h"
 #include "game/model/progression/ProgressionFixture.h"
 #include "game/model/progression/achievements/AchievementStateCollection.h"
 #include "game/model/state/StateTutorial.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/data/Record.h"
+#include "engine/data/RecordReader.h"
 #include "engine/time/Clock.h"
 #include "game/model/economy/factories/Factory.h"
 #include "game/model/economy/factories/Production.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/data/Record.h"
+#include "engine/data/RecordReader.h"
 #include "framework/time/TimeFixture.h"
 #include "game/model/progression/royalcourt/RoyalCourtState.h"
 #include "game/model/state/bonuses/GlobalBonuses.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/data/Record.h"
+#include "engine/data/RecordReader.h"
 #include "framework/time/TimeFixture.h"
 #include "framework/values/currencies/DoubleCurrency.h"
 #include "game/model/progression/talents/RelatedTalentStateCollection.h"
