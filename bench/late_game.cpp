@@ -2,7 +2,10 @@
 // and working at a high level with a manager and a selling merchant, every
 // product researched and open, so every order factory is open with its
 // order and a working order manager, an expedition under way with its
-// expedition manager investing, prestige taken several times. The stocks are
+// expedition manager investing, prestige taken several times; a training
+// mission counting played time, the day's three daily missions counting
+// gold, prestige points and time, every talent bought and a master at every
+// court position (two on long countdowns, two without end). The stocks are
 // brought back to half their capacity now and then (outside the timing), so
 // that no factory settles into waiting for space or ingredients.
 #include <benchmark/benchmark.h>
@@ -66,6 +69,13 @@ Game::Data::GameInfoStateData LateGame() {
         factory.Managers.ManagerOffers = {{orderManager, true, {orderManager, 5, {}}}};
         island.OrderFactories.Factories.push_back(factory);
     }
+    // The eleventh training mission counts gold earned, towards a target far off;
+    // the daily set is made at the build.
+    island.Missions.TrainingMissions = {1, 10, {11, false, false, 0, 1e300}};
+    for (int id = 1; id <= 9; ++id) island.Talents.Content.push_back({id, 5});
+    const Pelm::Time::Timer::Data::ProgressTimerData serving{true, 1e9, 1e9};
+    island.RoyalCourt.Content = {{1, {true, 11, serving}}, {2, {true, 22, {}}}, {3, {true, 31, serving}},
+                                 {4, {true, 42, {}}}};
     for (const auto& product : products) {
         const int id = product->Id;
         Game::Data::ProductResearchData research;
@@ -138,6 +148,20 @@ void LateGameFrame(benchmark::State& state) {
     state.counters["expedition_manager_hired"] =
         island.Expeditions().Managers().ActiveManager().GetActiveManagerId() != 0 ? 1 : 0;
     state.counters["gold_gain"] = gameInfo->Currency()->Gold().Value() - goldBefore;
+    auto& missions = island.Missions();
+    state.counters["training_mission_running"] =
+        !missions.TrainingMissions().MissionState().IsEmpty() && !missions.TrainingMissions().MissionState().IsCompleted();
+    int dailyRunning = 0;
+    for (auto& mission : missions.DailyMissions())
+        if (!mission.IsEmpty() && !mission.IsCompleted()) ++dailyRunning;
+    state.counters["daily_missions_running"] = dailyRunning;
+    int masters = 0;
+    for (auto& position : island.RoyalCourt())
+        if (position.IsMasterActive()) ++masters;
+    state.counters["court_masters"] = masters;
+    int talentLevels = 0;
+    for (auto& talent : island.Talents()) talentLevels += talent.Level().Value();
+    state.counters["talent_levels"] = talentLevels;
     Engine::Application::ResetForTests();
     Game::GameInfo::ResetForTests();
     Pelm::Settings::GameSettings::ResetForTests();

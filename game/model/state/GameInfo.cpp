@@ -102,8 +102,9 @@ void GameInfo::BuildGroup(int group, const Data::GameInfoStateData& data) {
             break;
         case 4:
             inspiration_ = std::make_unique<Game::Inspiration>(data.Inspiration);
-            achievements_ =
-                std::make_unique<Core::World::Achievements::AchievementStateCollection>(data.Achievements);
+            achievements_ = std::make_unique<Core::World::Achievements::AchievementStateCollection>(
+                data.Achievements, Core::World::Achievements::AchievementWorld{
+                                       stateTutorial_.get(), &island_->Prestige(), &currency_->Gold(), {}});
             break;
         case 5:
             offlineEarnings_ = std::make_unique<Game::OfflineEarnings>(data.OfflineEarnings);

@@ -1,5 +1,6 @@
 #include "game/model/economy/island/Island.h"
 
+#include "framework/time/TimerTicker.h"
 #include "game/model/state/GameCurrency.h"
 
 namespace Game {
@@ -28,7 +29,10 @@ void Island::Build(const Data::IslandData& data, GameCurrency& currency) {
     orderFactories_ = std::make_unique<OrderFactoryCollection>(data.OrderFactories.Factories, *warehouse_);
     prestige_ = std::make_unique<::Game::Prestige>(data.Prestige.Level, data.Prestige.AccumulatedLevel,
                                                    data.Prestige.Progress, *warehouse_);
-    missions_ = std::make_unique<Core::World::Missions::MissionStateCollection>(data.Missions);
+    missions_ = std::make_unique<Core::World::Missions::MissionStateCollection>(
+        data.Missions, Core::World::Missions::MissionWorld{PelmLibrary::Tools::TimerTicker::Instance(),
+                                                           warehouse_.get(), regions_.get(), prestige_.get(),
+                                                           &currency.Gold(), {}});
     talents_ = std::make_unique<Core::World::Talents::RelatedTalentStateCollection>(data.Talents.Content);
     artifacts_ = std::make_unique<Core::World::Artifacts::ArtifactStateCollection>(
         data.Artifacts, rareOreMining_->RareOres());
