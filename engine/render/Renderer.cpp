@@ -632,6 +632,15 @@ bool Backend::Start(bool offscreen, std::string* error) {
         if (error) *error = SDL_GetError();
         return false;
     }
+    // Without a display SDL falls back on drivers that show nothing; only a
+    // driver asked for by name (SDL_VIDEODRIVER) may be one of those.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const bool chosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+    if (!offscreen && !chosen && (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
+        if (error) *error = "only SDL's " + driver + " video driver is available";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
     IMG_Init(IMG_INIT_PNG);
     if (TTF_WasInit() == 0 && TTF_Init() != 0) {
         if (error) *error = TTF_GetError();
