@@ -9,9 +9,10 @@ namespace Engine {
 
 namespace {
 
+// Never destroyed: sources that die during the program's exit still find it.
 std::unique_ptr<AudioOutput>& Installed() {
-    static std::unique_ptr<AudioOutput> output = std::make_unique<NullAudioOutput>();
-    return output;
+    static auto* output = new std::unique_ptr<AudioOutput>(std::make_unique<NullAudioOutput>());
+    return *output;
 }
 
 }  // namespace

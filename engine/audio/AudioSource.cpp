@@ -13,9 +13,10 @@ namespace {
 double Now() { return AudioListener::time(); }
 
 // The live sources, so a newly installed output learns what each one plays.
+// Never destroyed: sources that die during the program's exit still find it.
 std::vector<AudioSource*>& LiveSources() {
-    static std::vector<AudioSource*> sources;
-    return sources;
+    static auto* sources = new std::vector<AudioSource*>;
+    return *sources;
 }
 
 }  // namespace
