@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Resets.h"
 
 namespace Engine {
 
@@ -42,5 +43,11 @@ void Browser::ResetForTests() {
     std::lock_guard lock(o.mutex);
     o.urls.clear();
 }
+
+namespace {
+// Tests start from the state a new process has.
+[[maybe_unused]] const bool resetRegistered =
+    Engine::Resets::Register(Engine::Resets::Stage::Services, &Browser::ResetForTests);
+}  // namespace
 
 }  // namespace Engine

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Resets.h"
 #include "engine/data/FileIO.h"
 #include "engine/data/Paths.h"
 #include "engine/scene/Component.h"
@@ -160,5 +161,11 @@ std::vector<ScheduledNotification> LocalNotifications::Scheduled() { return Sche
 std::vector<NotificationChannel> LocalNotifications::Channels() { return Schedule().Channels; }
 
 void LocalNotifications::ResetForTests() { S() = State{}; }
+
+namespace {
+// Tests start from the state a new process has.
+[[maybe_unused]] const bool resetRegistered =
+    Engine::Resets::Register(Engine::Resets::Stage::Services, &LocalNotifications::ResetForTests);
+}  // namespace
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #include "engine/scene/Screen.h"
 
+#include "engine/core/Resets.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -35,5 +37,11 @@ void Screen::ResetForTests() {
     hasSafeArea_ = false;
     safeArea_ = {};
 }
+
+namespace {
+// Tests start from the state a new process has.
+[[maybe_unused]] const bool resetRegistered =
+    Engine::Resets::Register(Engine::Resets::Stage::Services, &Screen::ResetForTests);
+}  // namespace
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #include "engine/services/AdMediation.h"
 
+#include "engine/core/Resets.h"
+
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -456,5 +458,11 @@ void AdMediation::ResetForTests() {
     m.bannerVisible = false;
     ++m.bannerRequest;
 }
+
+namespace {
+// Tests start from the state a new process has.
+[[maybe_unused]] const bool resetRegistered =
+    Engine::Resets::Register(Engine::Resets::Stage::Services, &AdMediation::ResetForTests);
+}  // namespace
 
 }  // namespace Engine

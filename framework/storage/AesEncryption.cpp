@@ -1,5 +1,7 @@
 #include "framework/storage/AesEncryption.h"
 
+#include "engine/core/Resets.h"
+
 #include <openssl/evp.h>
 
 #include <algorithm>
@@ -243,6 +245,12 @@ std::string ToUtf8Text(const unsigned char* s, std::size_t n) {
     }
     return out;
 }
+
+namespace {
+// Tests start from the state a new process has.
+[[maybe_unused]] const bool resetRegistered =
+    Engine::Resets::Register(Engine::Resets::Stage::Services, &AesEncryption::ResetForTests);
+}  // namespace
 
 }  // namespace
 

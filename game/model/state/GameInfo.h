@@ -34,6 +34,9 @@
 
 namespace Game {
 
+namespace Core {
+class BonusContext;
+}
 namespace Core::Distributors {
 class DistributorEntryPoint;
 }
@@ -118,10 +121,10 @@ private:
     bool lastBuildFailedOnAsset_ = false;
     bool isLoaded_ = false;
     bool isBuilding_ = false;
-    bool bonusesWired_ = false;
-    bool bonusesThrown_ = false;
     Engine::Ref<Core::Distributors::DistributorEntryPoint> _distributorEntryPoint;
 
+    // First built, last destroyed: every part below may hold its groups.
+    std::unique_ptr<Core::BonusContext> bonusContext_;
     std::unique_ptr<Core::SystemInfo> systemInfo_;
     Engine::Ref<Pelm::Settings::GameSettings> settings_;
     std::unique_ptr<Game::Session> session_;
