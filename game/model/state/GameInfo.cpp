@@ -6,6 +6,10 @@
 
 #include "engine/core/Debug.h"
 #include "engine/data/Resources.h"
+#include "framework/settings/GameSettings.h"
+#include "game/analytics/GameAnalytics.h"
+#include "game/model/economy/bonuscodes/BonusCodeCollection.h"
+#include "game/model/economy/inspirations/Inspiration.h"
 #include "game/model/economy/distributors/BonusDistributor.h"
 #include "game/model/economy/factories/Factory.h"
 #include "game/model/economy/island/Island.h"
@@ -14,8 +18,17 @@
 #include "game/model/economy/rewards/BonusTargets.h"
 #include "game/model/economy/rewards/DistributorEntryPoint.h"
 #include "game/model/economy/rewards/GlobalBonusesDispatcher.h"
+#include "game/model/progression/achievements/AchievementStateCollection.h"
+#include "game/model/saving/GameInfoStateData.h"
 #include "game/model/saving/SavingGame.h"
+#include "game/model/state/GameCurrency.h"
+#include "game/model/state/OfflineEarnings.h"
+#include "game/model/state/Session.h"
+#include "game/model/state/StateTutorial.h"
+#include "game/model/state/SystemInfo.h"
+#include "game/model/state/UISettings.h"
 #include "game/model/state/bonuses/BonusContext.h"
+#include "game/purchasing/Purchases.h"
 
 namespace Game {
 

@@ -8,6 +8,7 @@
 #include "game/model/ModelFixture.h"
 #include "game/model/economy/staff/ActiveFactoryManager.h"
 #include "game/model/saving/StartingSavedData.h"
+#include "game/model/state/OfflineEarnings.h"
 #include "game/model/state/bonuses/GlobalBonuses.h"
 
 namespace {
