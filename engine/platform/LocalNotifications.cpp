@@ -11,6 +11,7 @@
 #include "engine/core/Resets.h"
 #include "engine/data/FileIO.h"
 #include "engine/data/Paths.h"
+#include "engine/data/RecordReader.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Clock.h"

@@ -36,6 +36,7 @@ void Screen::ResetForTests() {
     height_ = 1080;
     hasSafeArea_ = false;
     safeArea_ = {};
+    dpi_ = 160;
 }
 
 namespace {

@@ -1,7 +1,6 @@
 #include "engine/services/AdMediation.h"
 
-#include "engine/core/Resets.h"
-
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -10,6 +9,8 @@
 #include <mutex>
 #include <thread>
 #include <utility>
+
+#include "engine/core/Resets.h"
 
 namespace Engine {
 
@@ -44,6 +45,7 @@ struct Mediation {
 
     LoadState video = LoadState::None;
     bool videoShowing = false;
+    Clock::time_point videoEnds{};
     LoadState banner = LoadState::None;
     bool bannerWanted = false;  // shown, or to be shown once loaded
     bool bannerVisible = false;
@@ -333,6 +335,8 @@ bool AdMediation::Show(int adTypes) {
             accepted = true;
             m.video = LoadState::None;  // a video plays once
             m.videoShowing = true;
+            m.videoEnds = m.Now() + std::chrono::duration_cast<Clock::duration>(
+                                        std::chrono::duration<double>(m.behaviour.DelaySeconds));
             m.Schedule(0, [&m] { m.Video([](IRewardedVideoListener& l) { l.OnRewardedVideoShown(); }); });
             // The video plays for as long as a load takes.
             m.Schedule(m.behaviour.DelaySeconds, [&m] {
@@ -381,6 +385,17 @@ bool AdMediation::IsBannerVisible() {
     Mediation& m = The();
     std::lock_guard lock(m.mutex);
     return m.bannerVisible;
+}
+
+AdDisplayState AdMediation::DisplayState() {
+    Mediation& m = The();
+    std::lock_guard lock(m.mutex);
+    AdDisplayState state;
+    state.bannerVisible = m.bannerVisible;
+    state.videoPlaying = m.videoShowing;
+    if (m.videoShowing)
+        state.videoSecondsLeft = std::max(0.0, std::chrono::duration<double>(m.videoEnds - m.Now()).count());
+    return state;
 }
 
 void AdMediation::SetBehaviour(AdMediationBehaviour behaviour) {
