@@ -30,6 +30,9 @@ namespace Isleworks {
 
 namespace {
 
+// The name the data folder takes.
+constexpr const char* kGameName = "isleworks";
+
 // A headless run moves the wall clock much faster than real time, so the next
 // run would start with the clock behind the last save (which the save rules
 // treat as a clock set back). Each headless run starts where the last one ended.
@@ -48,9 +51,10 @@ void RememberHeadlessEnd() {
     Engine::PlayerPrefs::Save();
 }
 
-// Destroys every scene object, the run-long ones included, when the run ends.
-// The model's bonus wiring reaches into groups that live in function statics;
-// left to the program's exit, the objects would die after those groups.
+// Destroys every scene object, the run-long ones included, when the run ends,
+// while the process's function statics (the log, the file thread, the bonus
+// contexts' list) still stand: left to the program's exit, the objects would
+// be destroyed in whatever order those statics go.
 struct EndOfRun {
     EndOfRun() = default;
     EndOfRun(const EndOfRun&) = delete;
@@ -67,6 +71,7 @@ struct EndOfRun {
 
 int RunGame(const RunOptions& options) {
     try {
+        Engine::Paths::SetProductName(kGameName);
         if (!options.dataDir.empty()) Engine::Paths::SetPersistentDataPath(options.dataDir);
         // The save cipher's setting is read now: a broken one stops the game before any file is touched.
         AesEncryption::Prepare();

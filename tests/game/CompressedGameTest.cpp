@@ -50,10 +50,6 @@ protected:
         ResetShared();
     }
     static void ResetShared() {
-        Game::ActiveFactoryManager::ResetForTests();
-        Game::FactoryManagerExperienceAccrue::ResetForTests();
-        Game::SalesFactoryMerchant::ResetForTests();
-        Game::Core::GlobalBonuses::ResetForTests();
         PelmLibrary::Tools::TimerTicker::ResetForTests();
         Game::Purchasing::RewardAccrual::ResetForTests();
     }
@@ -81,10 +77,6 @@ protected:
         Engine::Object::Destroy(boot.gameInfo->gameObject());
         Frames(1);
         ResetAll();
-        Game::ActiveFactoryManager::ResetForTests();
-        Game::FactoryManagerExperienceAccrue::ResetForTests();
-        Game::SalesFactoryMerchant::ResetForTests();
-        Game::Core::GlobalBonuses::ResetForTests();
         Start(Engine::FromJsonText<GameInfoStateData>(json));
         if (sameDay) {
             EXPECT_EQ(Comparable(boot.gameInfo->GetStateData()),

@@ -15,12 +15,10 @@ class IslandSlicesTest : public IsleTest::ModelTest {
 protected:
     void SetUp() override {
         ModelTest::SetUp();
-        PelmLibrary::Tools::TimerTicker::ResetForTests();
         Engine::GameObject::Create("TimerTicker")->AddComponent<PelmLibrary::Tools::TimerTicker>();
     }
     void TearDown() override {
         ModelTest::TearDown();
-        PelmLibrary::Tools::TimerTicker::ResetForTests();
     }
     static std::int64_t FileTimeIn(double seconds) {
         return Engine::Clock::Now().AddSeconds(seconds).ToFileTime();

@@ -32,9 +32,6 @@ protected:
         ResetShared();
     }
     static void ResetShared() {
-        RareOres::RareOreStateCollection::ResetForTests();
-        Artifacts::ArtifactStateCollection::ResetForTests();
-        GlobalBonuses::ResetForTests();
     }
     static std::int64_t FileTimeIn(double seconds) {
         return Engine::Clock::Now().AddSeconds(seconds).ToFileTime();

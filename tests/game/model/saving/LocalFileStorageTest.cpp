@@ -137,6 +137,7 @@ struct WriteCase {
 };
 
 TEST_F(LocalFiles, WriteRule) {
+    Engine::LogCapture log;  // the damaged backup is reported
     const WriteCase cases[] = {
         {"no backup: both files", None(), 10, false, 7, 7},
         {"older backup: both files", Saved("a", 5, 200), 10, false, 7, 7},

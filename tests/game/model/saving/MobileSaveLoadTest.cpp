@@ -257,6 +257,7 @@ struct FailingLocalCase {
 class MobileDriverFailingLocal : public MobileDriver, public testing::WithParamInterface<FailingLocalCase> {};
 
 TEST_P(MobileDriverFailingLocal, GoesOnFromTheOtherFileAndPutsItBack) {
+    Engine::LogCapture log;  // the copy that cannot be built is reported
     const FailingLocalCase& c = GetParam();
     const Pelm::ScopedConnection failing = FailBuildsOfMarkedRecords();
     GameInfoStateData main = Played("a", 20, 900, c.mainPrestige);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Debug.h"
 #include "game/model/ModelFixture.h"
 
 namespace {
@@ -76,11 +77,13 @@ TEST_F(MobileFiles, LoadChoiceRules) {
 }
 
 TEST_F(MobileFiles, DamagedMainGivesTheBackupAndIsKeptAside) {
+    Engine::LogCapture log;  // the damaged main file is reported
     Engine::FileIO::WriteAllTextAtomic(DataPath(kMain), "not a save");
     WriteRecord(kBackup, Played("a", 5, 200));
     const Game::SaveOnMedia store("SavedGame");
     EXPECT_DOUBLE_EQ(store.Load().Currency.Gold.ToDouble(), 200);
     EXPECT_EQ(CountFilesStartingWith(std::string(kMain) + ".broken-"), 1);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "does not decipher"));
     // The next save finds the backup older and writes both files.
     store.SaveBackup(Played("a", 6, 250));
     EXPECT_DOUBLE_EQ(GoldIn(kMain), 250);
@@ -126,6 +129,7 @@ TEST_F(MobileFiles, WriteRule) {
 }
 
 TEST_F(MobileFiles, SaveWritesMainOnlyAndAFailedAsyncWriteAnswersFalse) {
+    Engine::LogCapture log;  // the failed write is reported
     const Game::SaveOnMedia store("SavedGame");
     store.Save(Played("a", 1, 5));
     EXPECT_DOUBLE_EQ(GoldIn(kMain), 5);
@@ -135,6 +139,7 @@ TEST_F(MobileFiles, SaveWritesMainOnlyAndAFailedAsyncWriteAnswersFalse) {
     ASSERT_TRUE(Engine::MainThread::RunUntil([&] { return task.IsCompleted(); }, 10));
     Engine::FileIO::SetWriteHookForTests({});
     EXPECT_FALSE(task.Result());
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "disk full"));
     EXPECT_DOUBLE_EQ(GoldIn(kMain), 5);
 }
 

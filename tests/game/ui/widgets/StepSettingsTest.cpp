@@ -8,6 +8,8 @@
 #include "engine/ui/Button.h"
 #include "framework/ui/multipliers/MultiplierTransmitter.h"
 #include "game/model/ModelFixture.h"
+#include "game/model/state/Multipliers.h"
+#include "game/model/state/UISettings.h"
 #include "game/ui/widgets/StandartMultiplier.h"
 
 namespace {
