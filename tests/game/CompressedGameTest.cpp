@@ -12,6 +12,7 @@
 
 #include "engine/app/Drivers.h"
 #include "engine/data/RecordReader.h"
+#include "engine/data/RecordWriter.h"
 #include "framework/time/TimerTicker.h"
 #include "game/model/ModelFixture.h"
 #include "game/model/economy/island/Island.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/data/Record.h"
+#include "engine/data/RecordWriter.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Clock.h"
 #include "framework/time/TimerTicker.h"

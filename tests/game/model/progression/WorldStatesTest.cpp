@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/data/Record.h"
+#include "engine/data/RecordWriter.h"
 #include "engine/time/Clock.h"
 #include "framework/boosters/Booster.h"
 #include "framework/values/DoubleValue.h"
