@@ -106,9 +106,12 @@ int RunGame(const RunOptions& options) {
             });
             RememberHeadlessEnd();
         } else {
-            // No drawing backend yet: the windowed mode runs the same frames on real time.
-            Engine::RealTimeDriver driver;
-            frames = driver.Run(options.seconds);
+            if (options.windowDriver) {
+                frames = options.windowDriver(options.seconds);
+            } else {
+                Engine::RealTimeDriver driver;
+                frames = driver.Run(options.seconds);
+            }
         }
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         std::printf("isleworks: ran %ld frames, %.1f s of game time in %.3f s\n", frames,

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/GameRunner.h"
+#include "app/WindowDriver.h"
 
 namespace {
 
@@ -36,6 +37,8 @@ int main(int argc, char** argv) {
         ->check(Seconds(true));
     cli.add_option("--step", options.step, "Seconds of game time per headless frame")
         ->check(Seconds(false));
+    std::string screenshot;
+    cli.add_option("--screenshot", screenshot, "Write the last drawn frame to this PNG file at exit (windowed)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -46,5 +49,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "isleworks: %s\nRun with --help for the options.\n", e.what());
         return 2;
     }
+    Isleworks::WindowDriver window;
+    if (!options.headless) {
+        std::string error;
+        if (window.Open(error)) {
+            options.windowDriver = [&window, &screenshot](double seconds) { return window.Run(seconds, screenshot); };
+        } else {
+            std::fprintf(stderr, "isleworks: no display (%s); running headless\n", error.c_str());
+            options.headless = true;
+        }
+    }
+    if (options.headless && !screenshot.empty())
+        std::fprintf(stderr, "isleworks: no frame is drawn headless; no screenshot is written\n");
     return Isleworks::RunGame(options);
 }
