@@ -53,7 +53,8 @@ long WindowDriver::Run(double seconds, const std::string& screenshot) {
         if (window_->SaveScreenshot(screenshot))
             std::printf("isleworks: screenshot written to %s\n", screenshot.c_str());
         else
-            std::fprintf(stderr, "isleworks: the screenshot could not be written to %s\n", screenshot.c_str());
+            std::fprintf(stderr, "isleworks: the screenshot could not be written to %s\n",
+                         screenshot.c_str());
     }
     return frames;
 }

@@ -8,6 +8,8 @@
 
 #include "app/GameRunner.h"
 #include "app/WindowDriver.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/audio/sdl/SdlAudioOutput.h"
 
 namespace {
 
@@ -38,7 +40,8 @@ int main(int argc, char** argv) {
     cli.add_option("--step", options.step, "Seconds of game time per headless frame")
         ->check(Seconds(false));
     std::string screenshot;
-    cli.add_option("--screenshot", screenshot, "Write the last drawn frame to this PNG file at exit (windowed)");
+    cli.add_option("--screenshot", screenshot,
+                   "Write the last drawn frame to this PNG file at exit (windowed)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -53,7 +56,9 @@ int main(int argc, char** argv) {
     if (!options.headless) {
         std::string error;
         if (window.Open(error)) {
-            options.windowDriver = [&window, &screenshot](double seconds) { return window.Run(seconds, screenshot); };
+            options.windowDriver = [&window, &screenshot](double seconds) {
+                return window.Run(seconds, screenshot);
+            };
         } else {
             std::fprintf(stderr, "isleworks: no display (%s); running headless\n", error.c_str());
             options.headless = true;
@@ -61,5 +66,7 @@ int main(int argc, char** argv) {
     }
     if (options.headless && !screenshot.empty())
         std::fprintf(stderr, "isleworks: no frame is drawn headless; no screenshot is written\n");
+    // The windowed game is heard through the sound device; a headless run stays silent.
+    const Engine::ScopedAudioOutput sound(options.headless ? nullptr : Engine::AudioBackend::SdlAudioOutput::Open());
     return Isleworks::RunGame(options);
 }

@@ -101,7 +101,8 @@ void BootToLive() {
     for (int i = 0; i < 120; ++i) Engine::Application::Frame(1.0 / 60.0);
 }
 
-Engine::GameObject* Rect(const char* name, Engine::GameObject* parent, Engine::Vector2 at, Engine::Vector2 size) {
+Engine::GameObject* Rect(const char* name, Engine::GameObject* parent, Engine::Vector2 at,
+                         Engine::Vector2 size) {
     auto* go = Engine::GameObject::Create(name, parent->transform(), true);
     auto* r = dynamic_cast<Engine::RectTransform*>(go->transform());
     r->SetSizeDelta(size);

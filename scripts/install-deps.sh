@@ -8,7 +8,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libssl-dev libcli11-dev
   libtweeny-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
+  libsdl2-dev libvorbis-dev
+  libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
   xvfb xauth
 )
 

@@ -42,9 +42,13 @@ constexpr float kPixelsPerUnit = 100;
 constexpr SDL_Color kWorldClear{28, 92, 128, 255};
 constexpr SDL_Color kEmptyClear{22, 30, 44, 255};
 
-Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+Uint8 Byte(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
 
-SDL_Color ToSdl(Color c, float alpha) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a * alpha)}; }
+SDL_Color ToSdl(Color c, float alpha) {
+    return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a * alpha)};
+}
 
 struct Sprite {
     SDL_Texture* texture = nullptr;
@@ -72,15 +76,21 @@ Color StateTint(const GameObject* go, const UI::Graphic* graphic) {
     if (!selectable || go->GetComponent<UI::Graphic>() != graphic) return {1, 1, 1, 1};
     switch (selectable->currentSelectionState()) {
         case UI::Selectable::SelectionState::Highlighted:
-        case UI::Selectable::SelectionState::Selected: return {0.96f, 0.96f, 0.96f, 1};
-        case UI::Selectable::SelectionState::Pressed: return {0.78f, 0.78f, 0.78f, 1};
-        case UI::Selectable::SelectionState::Disabled: return {0.78f, 0.78f, 0.78f, 0.5f};
-        case UI::Selectable::SelectionState::Normal: break;
+        case UI::Selectable::SelectionState::Selected:
+            return {0.96f, 0.96f, 0.96f, 1};
+        case UI::Selectable::SelectionState::Pressed:
+            return {0.78f, 0.78f, 0.78f, 1};
+        case UI::Selectable::SelectionState::Disabled:
+            return {0.78f, 0.78f, 0.78f, 0.5f};
+        case UI::Selectable::SelectionState::Normal:
+            break;
     }
     return {1, 1, 1, 1};
 }
 
-Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 }  // namespace
 
@@ -133,8 +143,8 @@ struct Renderer::Impl {
     // A sprite that is not there: a flat tile in the colour with a thin darker outline.
     void MissingTile(const SDL_FRect& r, SDL_Color c) {
         Fill(r, c);
-        const SDL_Color edge{static_cast<Uint8>(c.r / 2), static_cast<Uint8>(c.g / 2), static_cast<Uint8>(c.b / 2),
-                             static_cast<Uint8>(std::max<int>(c.a, 160))};
+        const SDL_Color edge{static_cast<Uint8>(c.r / 2), static_cast<Uint8>(c.g / 2),
+                             static_cast<Uint8>(c.b / 2), static_cast<Uint8>(std::max<int>(c.a, 160))};
         SDL_SetRenderDrawColor(target, edge.r, edge.g, edge.b, edge.a);
         SDL_RenderDrawRectF(target, &r);
     }
@@ -155,10 +165,12 @@ struct Renderer::Impl {
                 if (r->enabled() && !r->IsDestroyPending() && !r->sprite().empty()) renderers.push_back(r);
             return true;
         });
-        std::stable_sort(renderers.begin(), renderers.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
-            if (a->sortingLayer() != b->sortingLayer()) return a->sortingLayer() < b->sortingLayer();
-            return a->sortingOrder() < b->sortingOrder();
-        });
+        std::stable_sort(renderers.begin(), renderers.end(),
+                         [](const SpriteRenderer* a, const SpriteRenderer* b) {
+                             if (a->sortingLayer() != b->sortingLayer())
+                                 return a->sortingLayer() < b->sortingLayer();
+                             return a->sortingOrder() < b->sortingOrder();
+                         });
         if (camera.orthographicSize() <= 0) return;
         const float pixels = static_cast<float>(Screen::height()) / (2 * camera.orthographicSize());
         for (const SpriteRenderer* r : renderers) {
@@ -167,8 +179,10 @@ struct Renderer::Impl {
             const float w = (s.texture ? s.width / kPixelsPerUnit : 1) * scale.x * pixels;
             const float h = (s.texture ? s.height / kPixelsPerUnit : 1) * scale.y * pixels;
             const Vector3 at = camera.WorldToScreenPoint(r->transform()->position());
-            const SDL_FRect dst = ToTarget({at.x - std::abs(w) / 2, at.y - std::abs(h) / 2, std::abs(w), std::abs(h)});
-            if (dst.x > Screen::width() || dst.y > Screen::height() || dst.x + dst.w < 0 || dst.y + dst.h < 0) continue;
+            const SDL_FRect dst =
+                ToTarget({at.x - std::abs(w) / 2, at.y - std::abs(h) / 2, std::abs(w), std::abs(h)});
+            if (dst.x > Screen::width() || dst.y > Screen::height() || dst.x + dst.w < 0 || dst.y + dst.h < 0)
+                continue;
             const SDL_Color c = ToSdl(r->color(), 1);
             if (c.a == 0) continue;
             if (s.texture)
@@ -254,18 +268,26 @@ struct Renderer::Impl {
         }
         switch (image.type()) {
             case UI::Image::Type::Simple:
-                if (s) Copy(*s, nullptr, dst, c);
-                else Fill(dst, c);
+                if (s)
+                    Copy(*s, nullptr, dst, c);
+                else
+                    Fill(dst, c);
                 break;
             case UI::Image::Type::Sliced:
-                if (s) Sliced(*s, dst, UnitScale(rt, screen), c);
-                else Fill(dst, c);
+                if (s)
+                    Sliced(*s, dst, UnitScale(rt, screen), c);
+                else
+                    Fill(dst, c);
                 break;
             case UI::Image::Type::Tiled:
-                if (s) Tiled(*s, dst, UnitScale(rt, screen), c);
-                else Fill(dst, c);
+                if (s)
+                    Tiled(*s, dst, UnitScale(rt, screen), c);
+                else
+                    Fill(dst, c);
                 break;
-            case UI::Image::Type::Filled: Filled(image, s, dst, c); break;
+            case UI::Image::Type::Filled:
+                Filled(image, s, dst, c);
+                break;
         }
         ++drawn;
     }
@@ -331,7 +353,8 @@ struct Renderer::Impl {
             if (!s) return Fill(to, c);
             // The same share of the picture as of the rectangle.
             const float u0 = (to.x - dst.x) / dst.w, v0 = (to.y - dst.y) / dst.h;
-            const SDL_Rect src{static_cast<int>(std::lround(u0 * s->width)), static_cast<int>(std::lround(v0 * s->height)),
+            const SDL_Rect src{static_cast<int>(std::lround(u0 * s->width)),
+                               static_cast<int>(std::lround(v0 * s->height)),
                                std::max(1, static_cast<int>(std::lround(to.w / dst.w * s->width))),
                                std::max(1, static_cast<int>(std::lround(to.h / dst.h * s->height)))};
             return Copy(*s, &src, to, c);
@@ -371,8 +394,8 @@ struct Renderer::Impl {
             SDL_SetTextureColorMod(s->texture, 255, 255, 255);
             SDL_SetTextureAlphaMod(s->texture, 255);
         }
-        SDL_RenderGeometry(target, s ? s->texture : nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                           nullptr, 0);
+        SDL_RenderGeometry(target, s ? s->texture : nullptr, vertices.data(),
+                           static_cast<int>(vertices.size()), nullptr, 0);
     }
 
     void DrawText(const UI::Text& text, const RectTransform& rt, Color color, float alpha) {
@@ -465,10 +488,18 @@ struct Renderer::Impl {
 
 Renderer::Renderer(SDL_Renderer* target) : impl_(std::make_unique<Impl>(target)) {}
 Renderer::~Renderer() = default;
-void Renderer::Draw() { impl_->Draw(); }
-int Renderer::drawnObjects() const { return impl_->drawn; }
-std::size_t Renderer::textureBytes() const { return impl_->Bytes(); }
-long Renderer::textLayouts() const { return impl_->texts.layouts(); }
+void Renderer::Draw() {
+    impl_->Draw();
+}
+int Renderer::drawnObjects() const {
+    return impl_->drawn;
+}
+std::size_t Renderer::textureBytes() const {
+    return impl_->Bytes();
+}
+long Renderer::textLayouts() const {
+    return impl_->texts.layouts();
+}
 
 bool Backend::Start(bool offscreen, std::string* error) {
     if (offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");

@@ -52,10 +52,11 @@ int Hex(char c) {
 
 // "#rgb", "#rrggbb" or "#rrggbbaa", or a few colour names.
 bool ParseColor(std::string v, SDL_Color& out) {
-    if (!v.empty() && (v.front() == '"' || v.front() == '\'')) v = v.substr(1, v.size() >= 2 ? v.size() - 2 : 0);
+    if (!v.empty() && (v.front() == '"' || v.front() == '\''))
+        v = v.substr(1, v.size() >= 2 ? v.size() - 2 : 0);
     static const std::map<std::string, SDL_Color> names = {
-        {"white", {255, 255, 255, 255}}, {"black", {0, 0, 0, 255}},   {"red", {255, 0, 0, 255}},
-        {"green", {0, 255, 0, 255}},     {"blue", {0, 0, 255, 255}},  {"yellow", {255, 255, 0, 255}},
+        {"white", {255, 255, 255, 255}}, {"black", {0, 0, 0, 255}},      {"red", {255, 0, 0, 255}},
+        {"green", {0, 255, 0, 255}},     {"blue", {0, 0, 255, 255}},     {"yellow", {255, 255, 0, 255}},
         {"orange", {255, 128, 0, 255}},  {"purple", {160, 32, 240, 255}}};
     if (auto it = names.find(v); it != names.end()) {
         out = it->second;
@@ -69,7 +70,8 @@ bool ParseColor(std::string v, SDL_Color& out) {
         d.push_back(h);
     }
     if (d.size() == 3) {
-        out = {static_cast<Uint8>(d[0] * 17), static_cast<Uint8>(d[1] * 17), static_cast<Uint8>(d[2] * 17), 255};
+        out = {static_cast<Uint8>(d[0] * 17), static_cast<Uint8>(d[1] * 17), static_cast<Uint8>(d[2] * 17),
+               255};
         return true;
     }
     if (d.size() != 6 && d.size() != 8) return false;
@@ -249,7 +251,8 @@ const TextLayout::Laid* TextLayout::Get(const void* owner, const TextRequest& re
     TTF_Font* font = FontOfSize(px);
     if (!font) return &l;
     std::vector<Line> lines = Break(font, runs, request.width, request.wrap);
-    while (request.bestFit && px > request.minPixelSize && !Fits(font, lines, request.width, request.height)) {
+    while (request.bestFit && px > request.minPixelSize &&
+           !Fits(font, lines, request.width, request.height)) {
         --px;
         if (TTF_Font* smaller = FontOfSize(px)) {
             font = smaller;
@@ -281,7 +284,8 @@ const TextLayout::Laid* TextLayout::Get(const void* owner, const TextRequest& re
             SDL_BlitSurface(argb, nullptr, canvas, &to);
             if (piece.color.a != 255 && SDL_LockSurface(canvas) == 0) {
                 for (int py = std::max(0, to.y); py < std::min(h, to.y + to.h); ++py) {
-                    auto* row32 = reinterpret_cast<Uint32*>(static_cast<Uint8*>(canvas->pixels) + py * canvas->pitch);
+                    auto* row32 =
+                        reinterpret_cast<Uint32*>(static_cast<Uint8*>(canvas->pixels) + py * canvas->pitch);
                     for (int pxl = std::max(0, to.x); pxl < std::min(w, to.x + to.w); ++pxl) {
                         const Uint32 p = row32[pxl];
                         const Uint32 a = ((p >> 24) * piece.color.a) / 255;

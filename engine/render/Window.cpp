@@ -13,31 +13,51 @@
 namespace Engine::Render {
 
 KeyCode KeyFromSdl(SDL_Keycode key) {
-    if (key >= SDLK_a && key <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
+    if (key >= SDLK_a && key <= SDLK_z)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
     if (key >= SDLK_0 && key <= SDLK_9)
         return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
     switch (key) {
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return KeyCode::Escape;
+        case SDLK_AC_BACK:
+            return KeyCode::Escape;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return KeyCode::Return;
-        case SDLK_SPACE: return KeyCode::Space;
-        case SDLK_BACKSPACE: return KeyCode::Backspace;
-        case SDLK_TAB: return KeyCode::Tab;
-        case SDLK_EQUALS: return KeyCode::Equals;
-        case SDLK_PLUS: return KeyCode::Plus;
-        case SDLK_MINUS: return KeyCode::Minus;
-        case SDLK_KP_PLUS: return KeyCode::KeypadPlus;
-        case SDLK_KP_MINUS: return KeyCode::KeypadMinus;
-        case SDLK_UP: return KeyCode::UpArrow;
-        case SDLK_DOWN: return KeyCode::DownArrow;
-        case SDLK_LEFT: return KeyCode::LeftArrow;
-        case SDLK_RIGHT: return KeyCode::RightArrow;
-        case SDLK_LSHIFT: return KeyCode::LeftShift;
-        case SDLK_RSHIFT: return KeyCode::RightShift;
-        case SDLK_LCTRL: return KeyCode::LeftControl;
-        case SDLK_RCTRL: return KeyCode::RightControl;
-        default: return KeyCode::None;
+        case SDLK_KP_ENTER:
+            return KeyCode::Return;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_TAB:
+            return KeyCode::Tab;
+        case SDLK_EQUALS:
+            return KeyCode::Equals;
+        case SDLK_PLUS:
+            return KeyCode::Plus;
+        case SDLK_MINUS:
+            return KeyCode::Minus;
+        case SDLK_KP_PLUS:
+            return KeyCode::KeypadPlus;
+        case SDLK_KP_MINUS:
+            return KeyCode::KeypadMinus;
+        case SDLK_UP:
+            return KeyCode::UpArrow;
+        case SDLK_DOWN:
+            return KeyCode::DownArrow;
+        case SDLK_LEFT:
+            return KeyCode::LeftArrow;
+        case SDLK_RIGHT:
+            return KeyCode::RightArrow;
+        case SDLK_LSHIFT:
+            return KeyCode::LeftShift;
+        case SDLK_RSHIFT:
+            return KeyCode::RightShift;
+        case SDLK_LCTRL:
+            return KeyCode::LeftControl;
+        case SDLK_RCTRL:
+            return KeyCode::RightControl;
+        default:
+            return KeyCode::None;
     }
 }
 
@@ -117,7 +137,8 @@ int Window::FingerIndex(SDL_FingerID id, bool add) {
     if (!add) return -1;
     // The lowest index no finger on the screen holds, as a phone numbers them.
     int free = 0;
-    while (std::any_of(fingers_.begin(), fingers_.end(), [free](const auto& f) { return f.second == free; })) ++free;
+    while (std::any_of(fingers_.begin(), fingers_.end(), [free](const auto& f) { return f.second == free; }))
+        ++free;
     fingers_[id] = free;
     return free;
 }
@@ -128,12 +149,17 @@ void Window::PumpEvents() {
 }
 
 void Window::Handle(const SDL_Event& e) {
-    auto button = [](Uint8 b) { return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : -1; };
+    auto button = [](Uint8 b) {
+        return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : -1;
+    };
     switch (e.type) {
-        case SDL_QUIT: Application::Quit(); break;
+        case SDL_QUIT:
+            Application::Quit();
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) Application::Quit();
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
                 SyncScreen();
             break;
         case SDL_MOUSEMOTION:
@@ -179,8 +205,11 @@ void Window::Handle(const SDL_Event& e) {
         case SDL_KEYDOWN:
             if (!e.key.repeat) Input::PressKey(KeyFromSdl(e.key.keysym.sym));
             break;
-        case SDL_KEYUP: Input::ReleaseKey(KeyFromSdl(e.key.keysym.sym)); break;
-        default: break;
+        case SDL_KEYUP:
+            Input::ReleaseKey(KeyFromSdl(e.key.keysym.sym));
+            break;
+        default:
+            break;
     }
 }
 

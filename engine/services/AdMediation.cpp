@@ -1,10 +1,10 @@
 #include "engine/services/AdMediation.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
-#include <algorithm>
 #include <map>
 #include <mutex>
 #include <thread>

@@ -159,13 +159,15 @@ void EventSystem::Process(int id, Pointer& p, Vector2 position, bool pressed, bo
 
     if (hovers) {
         std::vector<Ref<GameObject>> now;
-        for (Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent()) now.emplace_back(t->gameObject());
+        for (Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent())
+            now.emplace_back(t->gameObject());
         for (const Ref<GameObject>& old : p.hovered)
             if (old && std::find(now.begin(), now.end(), old) == now.end())
                 Send<IPointerExitHandler>(old.get(), [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
         for (const Ref<GameObject>& fresh : now)
             if (std::find(p.hovered.begin(), p.hovered.end(), fresh) == p.hovered.end())
-                Send<IPointerEnterHandler>(fresh.get(), [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
+                Send<IPointerEnterHandler>(fresh.get(),
+                                           [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
         p.hovered = std::move(now);
     }
 

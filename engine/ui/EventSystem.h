@@ -67,7 +67,8 @@ private:
         std::vector<Ref<GameObject>> hovered;  // the object under the pointer and its parents
     };
 
-    void Process(int id, Pointer& p, Vector2 position, bool pressed, bool released, Vector2 scroll, bool hovers);
+    void Process(int id, Pointer& p, Vector2 position, bool pressed, bool released, Vector2 scroll,
+                 bool hovers);
     void Release(Pointer& p, PointerEventData& data, GameObject* hit);
 
     Ref<GameObject> selected_;

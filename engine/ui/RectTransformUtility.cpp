@@ -1,7 +1,7 @@
 #include "engine/ui/RectTransformUtility.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Canvas.h"
 

@@ -22,9 +22,15 @@ Selectable::SelectionState Selectable::currentSelectionState() const {
 void Selectable::OnPointerDown(const PointerEventData&) {
     if (IsInteractable()) down_ = true;
 }
-void Selectable::OnPointerUp(const PointerEventData&) { down_ = false; }
-void Selectable::OnPointerEnter(const PointerEventData&) { inside_ = true; }
-void Selectable::OnPointerExit(const PointerEventData&) { inside_ = false; }
+void Selectable::OnPointerUp(const PointerEventData&) {
+    down_ = false;
+}
+void Selectable::OnPointerEnter(const PointerEventData&) {
+    inside_ = true;
+}
+void Selectable::OnPointerExit(const PointerEventData&) {
+    inside_ = false;
+}
 
 void Selectable::OnDisable() {
     down_ = false;

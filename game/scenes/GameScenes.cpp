@@ -7,8 +7,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Camera.h"
-#include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SpriteRenderer.h"
 #include "engine/services/AdMediation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -77,7 +77,9 @@ GameObject* Child(const char* name, GameObject* parent, bool ui = false) {
     return GameObject::Create(name, parent ? parent->transform() : nullptr, ui);
 }
 
-Engine::RectTransform* RectOf(GameObject* object) { return dynamic_cast<Engine::RectTransform*>(object->transform()); }
+Engine::RectTransform* RectOf(GameObject* object) {
+    return dynamic_cast<Engine::RectTransform*>(object->transform());
+}
 
 // Anchors the rectangle to its parent's edges, inset by `inset` units on every side.
 void Stretch(GameObject* object, float inset = 0) {
@@ -113,7 +115,8 @@ void BuildAudio(GameObject* root) {
         Game::Config::LoadRequired<Pelm::Sound::MusicConfig>(Pelm::Sound::MusicConfig::Path);
     const auto sounds =
         Game::Config::LoadRequired<Pelm::Sound::SoundListConfig>(Pelm::Sound::SoundListConfig::Path);
-    const std::shared_ptr<const Engine::AudioClip> clip = Engine::AudioClip::FromData(musicConfig->Clip);
+    const std::shared_ptr<const Engine::AudioClip> clip =
+        Engine::AudioClip::Load(musicConfig->Clip, Pelm::Sound::MusicConfig::Path);
     auto* first = object->AddComponent<Engine::AudioSource>();
     auto* second = object->AddComponent<Engine::AudioSource>();
     first->SetClip(clip);

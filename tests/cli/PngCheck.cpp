@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
     }
     std::set<Uint32> colours;
     for (int y = 0; y < image->h && colours.size() < 2; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(image->pixels) + y * image->pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(image->pixels) + y * image->pitch);
         for (int x = 0; x < image->w; ++x) colours.insert(row[x]);
     }
     if (colours.size() < 2) {

@@ -13,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/SpriteRenderer.h"
+#include "engine/services/AdMediation.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -29,7 +30,9 @@ constexpr int kW = 200, kH = 200;
 // What an empty scene is cleared to.
 constexpr SDL_Color kBackdrop{22, 30, 44, 255};
 
-RectTransform* RectOf(GameObject* go) { return dynamic_cast<RectTransform*>(go->transform()); }
+RectTransform* RectOf(GameObject* go) {
+    return dynamic_cast<RectTransform*>(go->transform());
+}
 
 // A canvas covering the 200 x 200 screen.
 GameObject* MakeCanvas(int order = 0) {
@@ -54,7 +57,8 @@ Image* MakeImage(GameObject* parent, Vector2 offset, Vector2 size, Color color, 
 }
 
 bool Near(SDL_Color a, SDL_Color b, int tolerance = 3) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
 }
 
 std::string Describe(SDL_Color c) {
@@ -160,8 +164,8 @@ TEST_F(Pixels, AFilledImageIsCutAtItsFillAmount) {
         {"a quarter from the left", Image::FillMethod::Horizontal, 0, 0.25f, 60, 100, 90, 100},
         {"a quarter from the right", Image::FillMethod::Horizontal, 1, 0.25f, 140, 100, 110, 100},
         {"a third from the bottom", Image::FillMethod::Vertical, 0, 0.33f, 100, 60, 100, 100},
-        {"half round from the bottom, clockwise to the left", Image::FillMethod::Radial360, 0, 0.5f, 70, 100, 130,
-         100},
+        {"half round from the bottom, clockwise to the left", Image::FillMethod::Radial360, 0, 0.5f, 70, 100,
+         130, 100},
         {"nothing at all", Image::FillMethod::Horizontal, 0, 0, -1, -1, 51, 100},
     };
     for (const auto& c : cases) {
@@ -295,4 +299,34 @@ TEST_F(Pixels, TheCameraMovesTheWorldAndAWorldCanvasWithIt) {
     Draw();
     EXPECT_TRUE(Near(At(150, 100), {255, 255, 0, 255})) << Describe(At(150, 100));
     EXPECT_TRUE(Near(At(165, 100), {28, 92, 128, 255})) << Describe(At(165, 100));
+}
+
+TEST_F(Pixels, APlayingVideoCoversTheScreenWithItsCountdownAndABannerIsAStripAtTheBottom) {
+    AdMediation::ResetForTests();
+    AdMediation::UseManualTimeForTests();
+    AdMediation::SetBehaviour({AdMediationMode::ReadyAfterDelay, 3.0});
+    AdMediation::Initialize("key", AdMediation::REWARDED_VIDEO | AdMediation::BANNER_BOTTOM, nullptr);
+    auto pass = [](double seconds) {
+        ASSERT_TRUE(AdMediation::WaitForIdle(60));
+        AdMediation::AdvanceTimeForTests(seconds);
+        ASSERT_TRUE(AdMediation::WaitForIdle(60));
+    };
+    pass(3);
+    MakeImage(MakeCanvas(), {0, 0}, {200, 200}, {1, 0, 0, 1});  // the game under it
+    ASSERT_TRUE(AdMediation::Show(AdMediation::REWARDED_VIDEO));
+    Draw();
+    EXPECT_LT(At(5, 5).r, 40) << Describe(At(5, 5));           // the panel hides the game
+    EXPECT_GT(At(100, 124).g, 200) << Describe(At(100, 124));  // the play sign's ring
+    int digits = 0;                                            // "3" below the sign
+    for (int y = 40; y < 70; ++y)
+        for (int x = 70; x < 130; ++x) digits += At(x, y).g > 200 ? 1 : 0;
+    EXPECT_GT(digits, 10);
+
+    ASSERT_TRUE(AdMediation::Show(AdMediation::BANNER_BOTTOM));
+    pass(3);  // the video ends and the banner has loaded
+    Draw();
+    EXPECT_TRUE(Near(At(100, 100), {255, 0, 0, 255})) << Describe(At(100, 100));
+    EXPECT_LT(At(100, 10).r, 120) << Describe(At(100, 10));  // the strip
+    EXPECT_TRUE(Near(At(100, 60), {255, 0, 0, 255})) << Describe(At(100, 60));
+    AdMediation::ResetForTests();
 }

@@ -127,7 +127,8 @@ TEST_F(WindowInput, FingersAreTouchesAndTheFirstDrivesThePointer) {
     window.Handle(Finger(SDL_FINGERDOWN, 77, 0.5f, 0.5f));
     Frames(1);
     bool found = false;
-    for (const Touch& t : Input::touches()) found = found || (t.fingerId == 0 && t.phase == TouchPhase::Began);
+    for (const Touch& t : Input::touches())
+        found = found || (t.fingerId == 0 && t.phase == TouchPhase::Began);
     EXPECT_TRUE(found);
 }
 

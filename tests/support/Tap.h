@@ -32,7 +32,9 @@ inline void TapAt(Engine::Vector2 point, int framesAfter = 1) {
     RunFrames(framesAfter > 0 ? framesAfter : 1);
 }
 
-inline void Tap(const Engine::GameObject* object, int framesAfter = 1) { TapAt(ScreenCentre(object), framesAfter); }
+inline void Tap(const Engine::GameObject* object, int framesAfter = 1) {
+    TapAt(ScreenCentre(object), framesAfter);
+}
 
 // A held drag from `from` to `to` in `steps` moves, one frame each, then the release.
 inline void DragAt(Engine::Vector2 from, Engine::Vector2 to, int steps = 4) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "UiTestScene.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/Camera.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "support/EngineFixture.h"
 #include "support/Tap.h"
-#include "UiTestScene.h"
 
 using namespace Engine;
 using namespace Engine::UI;
@@ -102,16 +102,24 @@ TEST_F(PointerDispatch, NoClickWithoutAReleaseOnTheButtonItself) {
     } cases[] = {
         {"released elsewhere", [](PointerDispatch&) {}, {500, 500}, {50, 50}},
         {"pressed elsewhere", [](PointerDispatch&) {}, {50, 50}, {500, 500}},
-        {"not interactable", [](PointerDispatch& t) { t.button->SetInteractable(false); }, {500, 500}, {500, 500}},
+        {"not interactable",
+         [](PointerDispatch& t) { t.button->SetInteractable(false); },
+         {500, 500},
+         {500, 500}},
         {"group blocks nothing",
          [](PointerDispatch& t) { t.canvas->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); },
-         {500, 500}, {500, 500}},
+         {500, 500},
+         {500, 500}},
         {"group not interactable",
          [](PointerDispatch& t) { t.canvas->AddComponent<CanvasGroup>()->SetInteractable(false); },
-         {500, 500}, {500, 500}},
+         {500, 500},
+         {500, 500}},
         {"covered by a later image",
-         [](PointerDispatch& t) { MakeRect("cover", t.canvas, {0, 0}, {300, 300})->AddComponent<Image>(); },
-         {500, 500}, {500, 500}},
+         [](PointerDispatch& t) {
+             MakeRect("cover", t.canvas, {0, 0}, {300, 300})->AddComponent<Image>();
+         },
+         {500, 500},
+         {500, 500}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
