@@ -4,6 +4,7 @@ BUILD      ?= build
 TEST_BUILD ?= build/asan
 JOBS       ?= $(shell nproc)
 RUN_ARGS   ?= --headless --seconds 120
+WINDOW_ARGS ?=
 
 .PHONY: all build deps run test bench format clean
 
@@ -19,8 +20,13 @@ build: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 	@ln -sf $(BUILD)/compile_commands.json compile_commands.json 2>/dev/null || true
 
+# In a window where a display exists (until it is closed), else headless.
 run: deps build
-	$(BUILD)/isleworks $(RUN_ARGS)
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+		echo "$(BUILD)/isleworks $(WINDOW_ARGS)"; $(BUILD)/isleworks $(WINDOW_ARGS); \
+	else \
+		echo "$(BUILD)/isleworks $(RUN_ARGS)"; $(BUILD)/isleworks $(RUN_ARGS); \
+	fi
 
 $(TEST_BUILD)/build.ninja:
 	cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DISLE_SANITIZE=ON -DISLE_BENCH=OFF

@@ -177,10 +177,16 @@ int RunGame(const RunOptions& options) {
             });
             RememberHeadlessEnd();
         } else {
-            // No drawing backend yet: the windowed mode runs the same frames on real time.
-            Engine::RealTimeDriver driver;
-            frames = driver.Run(options.seconds);
+            if (options.windowDriver) {
+                frames = options.windowDriver(options.seconds);
+            } else {
+                Engine::RealTimeDriver driver;
+                frames = driver.Run(options.seconds);
+            }
         }
+        // A run stopped early (a signal during the boot) may leave file reads in flight: let them end
+        // before the process does, or what they hold is never released.
+        Pelm::Saving::FileSaveLoad::WaitForIdle();
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         if (quitOnSignals.Received() != 0) std::printf("isleworks: stopped by signal %d\n", quitOnSignals.Received());
         std::printf("isleworks: ran %ld frames, %.1f s of game time in %.3f s\n", frames,

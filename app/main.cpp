@@ -7,6 +7,9 @@
 #include <string>
 
 #include "app/GameRunner.h"
+#include "app/WindowDriver.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/audio/sdl/SdlAudioOutput.h"
 #include "engine/core/Time.h"
 
 namespace {
@@ -61,6 +64,9 @@ int main(int argc, char** argv) {
     cli.add_option("--step", options.step, "Seconds of game time per headless frame")
         ->check(Seconds(false))
         ->check(FrameStep());
+    std::string screenshot;
+    cli.add_option("--screenshot", screenshot,
+                   "Write the last drawn frame to this PNG file at exit (windowed)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -71,5 +77,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "isleworks: %s\nRun with --help for the options.\n", e.what());
         return 2;
     }
+    Isleworks::WindowDriver window;
+    if (!options.headless) {
+        std::string error;
+        if (window.Open(error)) {
+            options.windowDriver = [&window, &screenshot](double seconds) {
+                return window.Run(seconds, screenshot);
+            };
+        } else {
+            std::fprintf(stderr, "isleworks: no display (%s); running headless\n", error.c_str());
+            options.headless = true;
+        }
+    }
+    if (options.headless && !screenshot.empty())
+        std::fprintf(stderr, "isleworks: no frame is drawn headless; no screenshot is written\n");
+    // The windowed game is heard through the sound device; a headless run stays silent.
+    const Engine::ScopedAudioOutput sound(options.headless ? nullptr : Engine::AudioBackend::SdlAudioOutput::Open());
     return Isleworks::RunGame(options);
 }

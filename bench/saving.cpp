@@ -12,7 +12,7 @@
 #include "bench/support/BenchSupport.h"
 #include "engine/app/Application.h"
 #include "engine/data/Paths.h"
-#include "engine/data/Record.h"
+#include "engine/data/RecordReader.h"
 #include "engine/scene/GameObject.h"
 #include "framework/settings/GameSettings.h"
 #include "framework/storage/AesEncryption.h"

@@ -8,6 +8,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libssl-dev libcli11-dev
   libtweeny-dev
+  libsdl2-dev libvorbis-dev
+  libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
+  xvfb xauth
 )
 
 missing=()

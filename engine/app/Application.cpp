@@ -1,5 +1,6 @@
 #include "engine/app/Application.h"
 
+#include "engine/audio/AudioOutput.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
@@ -29,6 +30,8 @@ void Application::Frame(double deltaSeconds, double realSeconds) {
 void Application::Pause(bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;
+    // Sound stops with the application (the music resumes where it was).
+    AudioListener::SetPause(paused);
     World::ForEachEnabled([paused](Behaviour* b) { b->OnApplicationPause(paused); });
 }
 
@@ -43,6 +46,7 @@ void Application::ResetForTests() {
     SceneManager::ResetForTests();
     World::ResetForTests();
     Time::ResetForTests();
+    AudioListener::ResetForTests();
     playing_ = true;
     paused_ = false;
     quitRequested_ = false;

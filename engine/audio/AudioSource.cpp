@@ -4,24 +4,60 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/core/Time.h"
+#include "engine/audio/AudioOutput.h"
 
 namespace Engine {
 
 namespace {
 
-double Now() { return Time::realtimeSinceStartup(); }
+double Now() { return AudioListener::time(); }
+
+// The live sources, so a newly installed output learns what each one plays.
+// Never destroyed: sources that die during the program's exit still find it.
+std::vector<AudioSource*>& LiveSources() {
+    static auto* sources = new std::vector<AudioSource*>;
+    return *sources;
+}
 
 }  // namespace
 
+AudioSource::AudioSource() {
+    SkipEngineUpdates();
+    anchorTime_ = Now();
+    LiveSources().push_back(this);
+}
+
+AudioSource::~AudioSource() {
+    std::erase(LiveSources(), this);
+    AudioOutput::Current().SourceGone(this);
+}
+
+void AudioSource::PublishAll() {
+    for (const AudioSource* source : LiveSources()) source->Publish();
+}
+
+void AudioSource::Publish() const {
+    AudioVoice voice;
+    voice.clip = clip_;
+    voice.playing = isPlaying();
+    voice.position = time();
+    voice.loop = loop_;
+    voice.volume = mute_ ? 0.0f : volume_;
+    voice.cue = cue_;
+    AudioOutput::Current().SourceChanged(this, voice);
+}
+
 void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
-    Stop();
+    playing_ = false;
     clip_ = std::move(clip);
+    Anchor(0);
+    Publish();
 }
 
 void AudioSource::Anchor(double position) {
     anchorPosition_ = position;
     anchorTime_ = Now();
+    ++cue_;
 }
 
 double AudioSource::Elapsed() const { return anchorPosition_ + (Now() - anchorTime_); }
@@ -30,11 +66,13 @@ void AudioSource::Play() {
     if (!clip_) return;
     Anchor(time());
     playing_ = true;
+    Publish();
 }
 
 void AudioSource::Stop() {
     playing_ = false;
     Anchor(0);
+    Publish();
 }
 
 bool AudioSource::isPlaying() const {
@@ -56,6 +94,7 @@ void AudioSource::SetTime(float seconds) {
     // A clip that played out is stopped before it moves.
     if (playing_ && !isPlaying()) playing_ = false;
     Anchor(t);
+    Publish();
 }
 
 void AudioSource::SetLoop(bool loop) {
@@ -64,16 +103,28 @@ void AudioSource::SetLoop(bool loop) {
     const double position = time();
     loop_ = loop;
     playing_ = wasPlaying;
-    Anchor(position);
+    // The same position on a new anchor: not a jump for the output.
+    anchorPosition_ = position;
+    anchorTime_ = Now();
+    Publish();
 }
 
-void AudioSource::SetVolume(float volume) { volume_ = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f; }
+void AudioSource::SetVolume(float volume) {
+    volume_ = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
+    Publish();
+}
+
+void AudioSource::SetMute(bool mute) {
+    mute_ = mute;
+    Publish();
+}
 
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip) {
     if (!clip) return;
     const double now = Now();
     std::erase_if(oneShots_, [now](const OneShot& s) { return now - s.startedAt >= s.clip->length(); });
-    oneShots_.push_back(OneShot{std::move(clip), now});
+    oneShots_.push_back(OneShot{clip, now});
+    AudioOutput::Current().SourceOneShot(this, std::move(clip));
 }
 
 std::vector<std::shared_ptr<const AudioClip>> AudioSource::PlayingOneShots() const {

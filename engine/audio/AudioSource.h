@@ -1,8 +1,11 @@
 // Plays a clip. No sound device is needed: the source keeps its state and its
-// play position advances with real time, so game logic that watches positions
-// (the music loop) behaves as on a device.
+// play position advances with the audio clock (real time, held while the
+// application is paused), so game logic that watches positions (the music
+// loop) behaves as on a device. Each change is sent to the audio output, which
+// renders it when there is a device.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -13,7 +16,10 @@ namespace Engine {
 
 class AudioSource : public Behaviour {
 public:
-    AudioSource() { SkipEngineUpdates(); }
+    AudioSource();
+    ~AudioSource() override;
+    AudioSource(const AudioSource&) = delete;
+    AudioSource& operator=(const AudioSource&) = delete;
 
     const std::shared_ptr<const AudioClip>& clip() const { return clip_; }
     // A new clip stops the source.
@@ -40,10 +46,13 @@ public:
     float volume() const { return volume_; }
     void SetVolume(float volume);
     bool mute() const { return mute_; }
-    void SetMute(bool mute) { mute_ = mute; }
+    void SetMute(bool mute);
 
     // The one-shots still sounding, oldest first (for inspection headless).
     std::vector<std::shared_ptr<const AudioClip>> PlayingOneShots() const;
+
+    // Every live source tells the current output what it plays (a new output).
+    static void PublishAll();
 
 private:
     struct OneShot {
@@ -52,7 +61,9 @@ private:
     };
     double Elapsed() const;  // seconds played since the anchor, while playing
     double Length() const { return clip_ ? clip_->length() : 0.0; }
+    // A jump to position: the output moves there too.
     void Anchor(double position);
+    void Publish() const;
 
     std::shared_ptr<const AudioClip> clip_;
     bool playing_ = false;
@@ -62,6 +73,7 @@ private:
     float volume_ = 1;
     bool mute_ = false;
     std::vector<OneShot> oneShots_;
+    std::uint64_t cue_ = 0;
 };
 
 }  // namespace Engine

@@ -39,6 +39,7 @@ std::string FilePath() { return Paths::PersistentDataPath() + "/prefs.json"; }
 
 // Reads the file's entries; nullopt when it is not an object of ints, floats and strings.
 std::optional<std::map<std::string, Value>> Parse(const std::string& text) {
+    if (NestsTooDeep(text)) return std::nullopt;
     Json json = Json::parse(text, nullptr, false);
     if (!json.is_object()) return std::nullopt;
     std::map<std::string, Value> values;

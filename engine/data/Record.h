@@ -15,8 +15,6 @@
 #pragma once
 
 #include <algorithm>
-#include <atomic>
-#include <bitset>
 #include <charconv>
 #include <cmath>
 #include <concepts>
@@ -46,6 +44,19 @@ class RecordError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// Texts nested deeper than this are refused before any document is built: the
+// document's copy and comparison recurse, so a hostile depth would end in a
+// stack overflow. What the game writes nests about a dozen levels.
+inline constexpr std::size_t kMaxJsonNesting = 512;
+
+// Whether the text's arrays and objects nest deeper than kMaxJsonNesting
+// (brackets inside strings do not count). A text that is not JSON may pass.
+bool NestsTooDeep(std::string_view text);
+
+// The document of a JSON text; throws Json::parse_error when the text is not JSON
+// and RecordError when it nests deeper than kMaxJsonNesting.
+Json ParseJson(std::string_view text);
 
 namespace detail {
 
@@ -316,411 +327,8 @@ void ReadRoot(const Json& in, T& record) {
 }
 
 std::string DumpCompact(const Json& json);
+// The document of a record's text; RecordError when it is not JSON or nests too deep.
 Json ParseRecordText(std::string_view text, std::string_view recordName);
-
-// ---- Writing straight into text ----
-//
-// The same text DumpCompact(ToJson(record)) gives, byte for byte, without the
-// document in between: the same number forms, the same escapes, and invalid
-// UTF-8 replaced the same way.
-
-// A growing text with one room check per piece written.
-class TextOut {
-public:
-    explicit TextOut(std::size_t expected) { text_.resize(expected < 256 ? 256 : expected); }
-
-    // Room for at least n more bytes; write into it, then Commit what was used.
-    char* Room(std::size_t n) {
-        if (text_.size() - used_ < n) Grow(n);
-        return text_.data() + used_;
-    }
-    void Commit(std::size_t n) { used_ += n; }
-    void Commit(const char* end) { used_ = static_cast<std::size_t>(end - text_.data()); }
-
-    void Put(char c) {
-        *Room(1) = c;
-        ++used_;
-    }
-    void Put(std::string_view piece) {
-        std::memcpy(Room(piece.size()), piece.data(), piece.size());
-        used_ += piece.size();
-    }
-    std::size_t Size() const { return used_; }
-    void Truncate(std::size_t size) { used_ = size; }
-
-    std::string Take() && {
-        text_.resize(used_);
-        return std::move(text_);
-    }
-
-private:
-    void Grow(std::size_t n) { text_.resize(std::max(text_.size() * 2, used_ + n)); }
-
-    std::string text_;
-    std::size_t used_ = 0;
-};
-
-void AppendString(TextOut& out, std::string_view text);
-void AppendDouble(TextOut& out, double value);
-
-inline void AppendInteger(TextOut& out, std::int64_t value) {
-    char* at = out.Room(24);
-    out.Commit(std::to_chars(at, at + 24, value).ptr);
-}
-inline void AppendInteger(TextOut& out, std::uint64_t value) {
-    char* at = out.Room(24);
-    out.Commit(std::to_chars(at, at + 24, value).ptr);
-}
-
-// Each field's ',"Name":' in declaration order, made once per type; the first
-// field's comma is skipped. Field names are identifiers: nothing in them needs escaping.
-template <Record T>
-const std::vector<std::string>& FieldPrefixes(const T& record) {
-    static const std::vector<std::string> prefixes = [&record] {
-        std::vector<std::string> made;
-        IsleVisitFields(record, [&](const char* name, const auto&) {
-            made.push_back(std::string(",\"") + name + "\":");
-        });
-        return made;
-    }();
-    return prefixes;
-}
-
-template <class T>
-void AppendValue(TextOut& out, const T& value, WriteContext& context, const RecordPath& path);
-
-template <Record T>
-void AppendRecord(TextOut& out, const T& record, WriteContext& context, const RecordPath& path) {
-    const std::vector<std::string>& prefixes = FieldPrefixes(record);
-    out.Put('{');
-    std::size_t index = 0;
-    IsleVisitFields(record, [&](const char* name, const auto& field) {
-        const RecordPath fieldPath{&path, RecordPath::Kind::Field, name, 0};
-        const std::string_view prefix = prefixes[index];
-        out.Put(index++ == 0 ? prefix.substr(1) : prefix);
-        AppendValue(out, field, context, fieldPath);
-    });
-    out.Put('}');
-}
-
-template <class T>
-void AppendValue(TextOut& out, const T& value, WriteContext& context, const RecordPath& path) {
-    if constexpr (std::is_same_v<T, bool>) {
-        out.Put(value ? std::string_view("true") : std::string_view("false"));
-    } else if constexpr (std::is_enum_v<T>) {
-        AppendValue(out, static_cast<std::underlying_type_t<T>>(value), context, path);
-    } else if constexpr (std::is_integral_v<T>) {
-        if constexpr (std::is_signed_v<T>)
-            AppendInteger(out, static_cast<std::int64_t>(value));
-        else
-            AppendInteger(out, static_cast<std::uint64_t>(value));
-    } else if constexpr (std::is_floating_point_v<T>) {
-        if (!std::isfinite(value)) {
-            context.BadNumber(path);
-            AppendDouble(out, 0.0);
-        } else if constexpr (std::is_same_v<T, float>) {
-            AppendDouble(out, FloatToDouble(value));
-        } else {
-            AppendDouble(out, static_cast<double>(value));
-        }
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        AppendString(out, value);
-    } else if constexpr (IsVector<T>::value) {
-        out.Put('[');
-        for (std::size_t i = 0; i < value.size(); ++i) {
-            const RecordPath itemPath{&path, RecordPath::Kind::Index, {}, i};
-            if (i > 0) out.Put(',');
-            AppendValue(out, static_cast<const typename T::value_type&>(value[i]), context, itemPath);
-        }
-        out.Put(']');
-    } else if constexpr (IsOptional<T>::value) {
-        if (value)
-            AppendValue(out, *value, context, path);
-        else
-            out.Put("null");
-    } else if constexpr (IsStringMap<T>::value) {
-        out.Put('{');
-        bool first = true;
-        for (const auto& [key, item] : value) {
-            const RecordPath itemPath{&path, RecordPath::Kind::Key, key, 0};
-            if (!first) out.Put(',');
-            first = false;
-            AppendString(out, key);
-            out.Put(':');
-            AppendValue(out, item, context, itemPath);
-        }
-        out.Put('}');
-    } else if constexpr (Record<T>) {
-        AppendRecord(out, value, context, path);
-    } else {
-        static_assert(kUnsupported<T>, "this type cannot be a record field");
-    }
-}
-
-template <Record T>
-std::string WriteRootText(const T& record) {
-    // The last text of the type tells how much room the next one needs.
-    static std::atomic<std::size_t> lastSize{0};
-    TextOut out(lastSize.load(std::memory_order_relaxed) + 64);
-    WriteContext context;
-    const RecordPath root{nullptr, RecordPath::Kind::Root, IsleRecordName(&record), 0};
-    AppendRecord(out, record, context, root);
-    if (context.badNumbers > 0) ReportBadNumbers(context);
-    lastSize.store(out.Size(), std::memory_order_relaxed);
-    return std::move(out).Take();
-}
-
-// ---- Reading straight from text ----
-//
-// Reads a record as the document route would, without building the document.
-// It handles what this code writes and whatever else reads plainly; at
-// anything that needs care (a syntax error, a value of the wrong kind, a
-// repeated key, a number out of double's range) it gives up with
-// TextReadAbandoned, and the caller reads the text again through the
-// document, which gives the exact result or error.
-struct TextReadAbandoned {};
-
-class TextCursor {
-public:
-    explicit TextCursor(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
-
-    [[noreturn]] static void Abandon() { throw TextReadAbandoned{}; }
-
-    void SkipByteOrderMark() {
-        if (end_ - p_ >= 3 && p_[0] == '\xEF' && p_[1] == '\xBB' && p_[2] == '\xBF') p_ += 3;
-    }
-    void SkipSpace() {
-        while (p_ < end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
-    }
-    // The next character after white space, or 0 at the end.
-    char Peek() {
-        SkipSpace();
-        return p_ < end_ ? *p_ : '\0';
-    }
-    bool TryConsume(char c) {
-        if (Peek() != c) return false;
-        ++p_;
-        return true;
-    }
-    void Expect(char c) {
-        if (!TryConsume(c)) Abandon();
-    }
-    bool TryNull() {
-        if (Peek() != 'n') return false;
-        ExpectLiteral("null");
-        return true;
-    }
-    bool ReadBool() {
-        const char c = Peek();
-        if (c == 't') {
-            ExpectLiteral("true");
-            return true;
-        }
-        if (c == 'f') {
-            ExpectLiteral("false");
-            return false;
-        }
-        Abandon();
-    }
-
-    // A number as the document keeps it: a negative integer that fits a
-    // signed 64-bit one, a non-negative integer that fits an unsigned one,
-    // otherwise a double.
-    struct Number {
-        enum class Kind : unsigned char { Signed, Unsigned, Float } kind = Kind::Signed;
-        std::int64_t i = 0;
-        std::uint64_t u = 0;
-        double d = 0;
-    };
-    Number ReadNumber();
-
-    void ReadString(std::string& out);
-    // A key; the view is good until the next read.
-    std::string_view ReadKey();
-
-    // After a member or an element: true at ',' (another follows), false at the closing bracket.
-    bool Next(char close) {
-        const char c = Peek();
-        if (c == ',') {
-            ++p_;
-            return true;
-        }
-        if (c != close) Abandon();
-        ++p_;
-        return false;
-    }
-
-    // Checks and passes over any value, however deeply nested.
-    void SkipValue();
-    // Only white space may follow the value.
-    void Finish() {
-        SkipSpace();
-        if (p_ != end_) Abandon();
-    }
-
-private:
-    void ExpectLiteral(std::string_view word) {
-        if (static_cast<std::size_t>(end_ - p_) < word.size() || std::string_view(p_, word.size()) != word)
-            Abandon();
-        p_ += word.size();
-    }
-    // Passes over a string (at its opening quote), appending its text when out is set.
-    void ScanString(std::string* out);
-    void SkipScalar();
-
-    const char* p_;
-    const char* end_;
-    std::string key_;
-};
-
-template <class T>
-void ReadTextValue(TextCursor& in, T& value);
-
-// The record's field names in declaration order, collected once per type.
-template <Record T>
-const std::vector<std::string_view>& FieldNames(T& record) {
-    static const std::vector<std::string_view> names = [&record] {
-        std::vector<std::string_view> collected;
-        IsleVisitFields(record, [&](const char* name, auto&) { collected.emplace_back(name); });
-        return collected;
-    }();
-    return names;
-}
-
-template <Record T>
-void ReadTextRecord(TextCursor& in, T& record) {
-    const std::vector<std::string_view>& names = FieldNames(record);
-    in.Expect('{');
-    if (in.TryConsume('}')) return;
-    // Which fields were met: a bit each for the first 256, then a list.
-    std::bitset<256> seenFirst;
-    std::vector<bool> seenRest;
-    const auto seenBefore = [&](std::size_t index) {
-        if (index < seenFirst.size()) {
-            const bool was = seenFirst[index];
-            seenFirst[index] = true;
-            return was;
-        }
-        if (seenRest.empty()) seenRest.resize(names.size());
-        const bool was = seenRest[index];
-        seenRest[index] = true;
-        return was;
-    };
-    std::size_t next = 0;  // what this code wrote comes in declaration order
-    do {
-        const std::string_view key = in.ReadKey();
-        std::size_t index = next < names.size() && names[next] == key ? next : names.size();
-        for (std::size_t i = 0; index == names.size() && i < names.size(); ++i)
-            if (names[i] == key) index = i;
-        in.Expect(':');
-        if (index == names.size()) {
-            in.SkipValue();  // a key the record does not declare
-            continue;
-        }
-        if (seenBefore(index)) TextCursor::Abandon();  // the document keeps the last of repeated keys
-        next = index + 1;
-        if (in.TryNull()) continue;
-        std::size_t at = 0;
-        IsleVisitFields(record, [&](const char*, auto& field) {
-            if (at++ == index) ReadTextValue(in, field);
-        });
-    } while (in.Next('}'));
-}
-
-template <class T>
-void ReadTextValue(TextCursor& in, T& value) {
-    using NumberKind = TextCursor::Number::Kind;
-    if constexpr (std::is_same_v<T, bool>) {
-        value = in.ReadBool();
-    } else if constexpr (std::is_enum_v<T>) {
-        std::underlying_type_t<T> raw{};
-        ReadTextValue(in, raw);
-        value = static_cast<T>(raw);
-    } else if constexpr (std::is_integral_v<T>) {
-        const TextCursor::Number n = in.ReadNumber();
-        switch (n.kind) {
-            case NumberKind::Signed:
-                value = ClampInteger<T>(n.i);
-                break;
-            case NumberKind::Unsigned:
-                value = ClampInteger<T>(n.u);
-                break;
-            case NumberKind::Float:
-                value = SaturatingCast<T>(n.d);
-                break;
-        }
-    } else if constexpr (std::is_floating_point_v<T>) {
-        const TextCursor::Number n = in.ReadNumber();
-        double d = 0;
-        switch (n.kind) {
-            case NumberKind::Signed:
-                d = static_cast<double>(n.i);
-                break;
-            case NumberKind::Unsigned:
-                d = static_cast<double>(n.u);
-                break;
-            case NumberKind::Float:
-                d = n.d;
-                break;
-        }
-        if constexpr (std::is_same_v<T, float>) {
-            constexpr double kMax = std::numeric_limits<float>::max();
-            value = d > kMax    ? std::numeric_limits<float>::max()
-                    : d < -kMax ? std::numeric_limits<float>::lowest()
-                                : static_cast<float>(d);
-        } else {
-            value = static_cast<T>(d);
-        }
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        value.clear();
-        in.ReadString(value);
-    } else if constexpr (IsVector<T>::value) {
-        using Item = typename T::value_type;
-        in.Expect('[');
-        value.clear();
-        if (in.TryConsume(']')) return;
-        do {
-            Item item{};
-            if (!in.TryNull()) ReadTextValue(in, item);
-            value.push_back(std::move(item));
-        } while (in.Next(']'));
-    } else if constexpr (IsOptional<T>::value) {
-        if (in.TryNull()) {
-            value.reset();
-        } else {
-            value.emplace();
-            ReadTextValue(in, *value);
-        }
-    } else if constexpr (IsStringMap<T>::value) {
-        in.Expect('{');
-        value.clear();
-        if (in.TryConsume('}')) return;
-        do {
-            auto [slot, added] = value.try_emplace(std::string(in.ReadKey()));
-            if (!added) TextCursor::Abandon();
-            in.Expect(':');
-            if (!in.TryNull()) ReadTextValue(in, slot->second);
-        } while (in.Next('}'));
-    } else if constexpr (Record<T>) {
-        ReadTextRecord(in, value);
-    } else {
-        static_assert(kUnsupported<T>, "this type cannot be a record field");
-    }
-}
-
-// True when the text was read; false when it needs the document route.
-template <Record T>
-bool TryReadRootText(std::string_view text, T& record) {
-    try {
-        TextCursor in(text);
-        in.SkipByteOrderMark();
-        ReadTextRecord(in, record);
-        in.Finish();
-        return true;
-    } catch (const TextReadAbandoned&) {
-        return false;
-    }
-}
 
 }  // namespace detail
 
@@ -736,24 +344,6 @@ T FromJson(const Json& json) {
     T record{};
     detail::ReadRoot(json, record);
     return record;
-}
-
-// The compact text, written straight into the string.
-template <detail::Record T>
-std::string ToJsonText(const T& record) {
-    return detail::WriteRootText(record);
-}
-
-// Read straight from the text; a text the direct reader leaves (see
-// TextReadAbandoned) goes through the document. A text that is not JSON
-// throws RecordError too.
-template <detail::Record T>
-T FromJsonText(std::string_view text) {
-    {
-        T record{};
-        if (detail::TryReadRootText(text, record)) return record;
-    }
-    return FromJson<T>(detail::ParseRecordText(text, IsleRecordName(static_cast<const T*>(nullptr))));
 }
 
 }  // namespace Engine
@@ -797,3 +387,6 @@ T FromJsonText(std::string_view text) {
 #define ISLE_RECORD_FOR_EACH_STEP(macro, first, ...) \
     macro(first) __VA_OPT__(ISLE_RECORD_FOR_EACH_AGAIN ISLE_RECORD_PARENS(macro, __VA_ARGS__))
 #define ISLE_RECORD_FOR_EACH_AGAIN() ISLE_RECORD_FOR_EACH_STEP
+
+// The direct writer; the direct reader (FromJsonText) is engine/data/RecordReader.h.
+#include "engine/data/RecordWriter.h"

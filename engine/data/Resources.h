@@ -11,7 +11,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/data/Record.h"
+#include "engine/data/RecordReader.h"
 
 namespace Engine {
 

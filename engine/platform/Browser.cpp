@@ -1,6 +1,7 @@
 #include "engine/platform/Browser.h"
 
 #include <mutex>
+#include <utility>
 
 #include "engine/core/Debug.h"
 
@@ -11,6 +12,7 @@ namespace {
 struct Opened {
     std::mutex mutex;
     std::vector<std::string> urls;
+    std::function<void(const std::string&)> opener;
 };
 
 Opened& TheOpened() {
@@ -27,8 +29,19 @@ void Browser::OpenURL(const std::string& url) {
     }
     Debug::Log("Browser: open " + url);
     Opened& o = TheOpened();
+    std::function<void(const std::string&)> opener;
+    {
+        std::lock_guard lock(o.mutex);
+        o.urls.push_back(url);
+        opener = o.opener;
+    }
+    if (opener) opener(url);
+}
+
+void Browser::SetOpener(std::function<void(const std::string&)> opener) {
+    Opened& o = TheOpened();
     std::lock_guard lock(o.mutex);
-    o.urls.push_back(url);
+    o.opener = std::move(opener);
 }
 
 std::vector<std::string> Browser::OpenedUrls() {
@@ -41,6 +54,7 @@ void Browser::ResetForTests() {
     Opened& o = TheOpened();
     std::lock_guard lock(o.mutex);
     o.urls.clear();
+    o.opener = nullptr;
 }
 
 }  // namespace Engine

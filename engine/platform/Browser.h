@@ -1,8 +1,9 @@
-// Opening a link in the device's browser. There is no browser to hand it to
-// here, so each address is logged and remembered instead, and a test can read
-// what the game asked to open.
+// Opening a link in the device's browser. Each address is logged and
+// remembered, so a test can read what the game asked to open, and handed to
+// the opener a window backend installs (none headless).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ public:
     static void OpenURL(const std::string& url);
     // Every address opened so far, oldest first.
     static std::vector<std::string> OpenedUrls();
+    // Who really opens links; an empty function opens nothing.
+    static void SetOpener(std::function<void(const std::string&)> opener);
     static void ResetForTests();
 };
 

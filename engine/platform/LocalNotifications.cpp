@@ -10,6 +10,7 @@
 #include "engine/core/Debug.h"
 #include "engine/data/FileIO.h"
 #include "engine/data/Paths.h"
+#include "engine/data/RecordReader.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Clock.h"

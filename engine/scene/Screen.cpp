@@ -34,6 +34,7 @@ void Screen::ResetForTests() {
     height_ = 1080;
     hasSafeArea_ = false;
     safeArea_ = {};
+    dpi_ = 160;
 }
 
 }  // namespace Engine

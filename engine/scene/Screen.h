@@ -13,6 +13,9 @@ public:
     static int height() { return height_; }
     // The whole screen unless a safe area was set.
     static Rect safeArea();
+    // Dots per inch of the display (160, a phone's baseline, until set).
+    static float dpi() { return dpi_; }
+    static void SetDpi(float dpi) { dpi_ = dpi > 0 ? dpi : 160; }
 
     // Sizes below one pixel are taken as one.
     static void SetResolution(int width, int height);
@@ -27,6 +30,7 @@ private:
     static inline int height_ = 1080;
     static inline bool hasSafeArea_ = false;
     static inline Rect safeArea_;
+    static inline float dpi_ = 160;
 };
 
 }  // namespace Engine

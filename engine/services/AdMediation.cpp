@@ -1,5 +1,6 @@
 #include "engine/services/AdMediation.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -42,6 +43,7 @@ struct Mediation {
 
     LoadState video = LoadState::None;
     bool videoShowing = false;
+    Clock::time_point videoEnds{};
     LoadState banner = LoadState::None;
     bool bannerWanted = false;  // shown, or to be shown once loaded
     bool bannerVisible = false;
@@ -331,6 +333,8 @@ bool AdMediation::Show(int adTypes) {
             accepted = true;
             m.video = LoadState::None;  // a video plays once
             m.videoShowing = true;
+            m.videoEnds = m.Now() + std::chrono::duration_cast<Clock::duration>(
+                                        std::chrono::duration<double>(m.behaviour.DelaySeconds));
             m.Schedule(0, [&m] { m.Video([](IRewardedVideoListener& l) { l.OnRewardedVideoShown(); }); });
             // The video plays for as long as a load takes.
             m.Schedule(m.behaviour.DelaySeconds, [&m] {
@@ -379,6 +383,17 @@ bool AdMediation::IsBannerVisible() {
     Mediation& m = The();
     std::lock_guard lock(m.mutex);
     return m.bannerVisible;
+}
+
+AdDisplayState AdMediation::DisplayState() {
+    Mediation& m = The();
+    std::lock_guard lock(m.mutex);
+    AdDisplayState state;
+    state.bannerVisible = m.bannerVisible;
+    state.videoPlaying = m.videoShowing;
+    if (m.videoShowing)
+        state.videoSecondsLeft = std::max(0.0, std::chrono::duration<double>(m.videoEnds - m.Now()).count());
+    return state;
 }
 
 void AdMediation::SetBehaviour(AdMediationBehaviour behaviour) {

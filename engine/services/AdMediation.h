@@ -51,6 +51,14 @@ enum class AdMediationMode {
     NeverReady,       // loads never answer
 };
 
+// What a player would see of the ads now: a drawing backend shows a playing
+// video as a full-screen panel with its countdown and a banner as a strip.
+struct AdDisplayState {
+    bool videoPlaying = false;
+    double videoSecondsLeft = 0;
+    bool bannerVisible = false;
+};
+
 struct AdMediationBehaviour {
     AdMediationMode Mode = AdMediationMode::ReadyAfterDelay;
     double DelaySeconds = 1.0;  // real time from a load request to its answer, and a video's length
@@ -102,6 +110,7 @@ public:
     // Drops the banner; a later show loads a new one.
     static void Destroy(int adTypes);
     static bool IsBannerVisible();
+    static AdDisplayState DisplayState();
 
     static void SetBehaviour(AdMediationBehaviour behaviour);
     static AdMediationBehaviour Behaviour();

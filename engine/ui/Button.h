@@ -1,4 +1,4 @@
-// A clickable UI element.
+// A clickable UI element: a press and a release on it click it.
 #pragma once
 
 #include "engine/core/Event.h"
@@ -6,7 +6,7 @@
 
 namespace Engine::UI {
 
-class Button : public Selectable {
+class Button : public Selectable, public IPointerClickHandler {
 public:
     Event<>& onClick() { return onClick_; }
 
@@ -14,6 +14,8 @@ public:
     void Click() {
         if (IsInteractable()) onClick_.Raise();
     }
+
+    void OnPointerClick(const PointerEventData&) override { Click(); }
 
 private:
     EventSource<> onClick_;

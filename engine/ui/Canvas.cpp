@@ -30,7 +30,7 @@ RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform
 
 void Canvas::Refresh() {
     RectTransform* rt = rectTransform();
-    if (!rt || !isRootCanvas()) return;
+    if (!rt || !isRootCanvas() || renderMode_ == RenderMode::WorldSpace) return;
     const float k = scaleFactor();
     rt->SetAnchorMin({0.5f, 0.5f});
     rt->SetAnchorMax({0.5f, 0.5f});

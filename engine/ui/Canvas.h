@@ -1,7 +1,8 @@
 // The root of a UI tree drawn over the screen. A root canvas keeps its
 // rectangle the size of the screen divided by its scale factor, so a UI laid
 // out for one resolution fits others; a CanvasScaler on the same object
-// decides the factor.
+// decides the factor. A canvas in world space keeps its own rectangle, in
+// world units at its object's position, and is seen through the main camera.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -15,6 +16,10 @@ namespace Engine::UI {
 
 class Canvas : public Behaviour {
 public:
+    enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
+    RenderMode renderMode() const { return renderMode_; }
+    void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
+
     // Higher orders are drawn over lower ones and catch the pointer first.
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
@@ -37,6 +42,7 @@ public:
 
 private:
     int sortingOrder_ = 0;
+    RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     float scaleFactor_ = 1;
 };
 

@@ -1,6 +1,8 @@
 #include "engine/ui/RectTransformUtility.h"
 
+#include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Screen.h"
 #include "engine/ui/Canvas.h"
 
 namespace Engine::UI {
@@ -18,7 +20,15 @@ Placement Place(const RectTransform& rt) {
     const auto* parent = dynamic_cast<const RectTransform*>(rt.parent());
     const Vector3 s = rt.localScale();
     if (!parent) {
-        if (auto* canvas = rt.gameObject()->GetComponent<Canvas>()) {
+        auto* canvas = rt.gameObject()->GetComponent<Canvas>();
+        if (canvas && canvas->renderMode() == Canvas::RenderMode::WorldSpace) {
+            // World units through the main camera; without one, as a plain root rectangle.
+            if (const Camera* camera = Camera::main(); camera && camera->orthographicSize() > 0) {
+                const float pixels = static_cast<float>(Screen::height()) / (2 * camera->orthographicSize());
+                const Vector3 at = camera->WorldToScreenPoint(rt.position());
+                return {{at.x, at.y}, {s.x * pixels, s.y * pixels}};
+            }
+        } else if (canvas) {
             canvas->Refresh();
             const Rect r = rt.rect();
             Placement p{{0, 0}, {s.x, s.y}};

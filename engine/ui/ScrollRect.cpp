@@ -95,6 +95,17 @@ void ScrollRect::Scroll(Vector2 delta) {
     c->SetAnchoredPosition(p);
 }
 
+void ScrollRect::OnDrag(const PointerEventData& data) {
+    const float k = ParentScale();
+    if (k == 0) return;
+    Scroll(data.delta / k);
+}
+
+void ScrollRect::OnScroll(const PointerEventData& data) {
+    // The wheel turned away from the player shows what lies above.
+    Scroll(Vector2{data.scrollDelta.x, -data.scrollDelta.y} * scrollSensitivity_);
+}
+
 void ScrollRect::OnEnable() {
     if (RectTransform* c = content_.get()) {
         lastPosition_ = c->anchoredPosition();

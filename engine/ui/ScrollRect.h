@@ -2,7 +2,8 @@
 // moves the content (the player's drag or wheel through Scroll, code through
 // the normalised position or the content's anchored position), the view
 // settles it within bounds late in the frame (unless unrestricted) and then
-// raises onValueChanged once if it moved.
+// raises onValueChanged once if it moved. A pointer drag moves the content
+// with the pointer; a wheel step moves it by scrollSensitivity.
 #pragma once
 
 #include "engine/core/Event.h"
@@ -10,10 +11,15 @@
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/PointerEvents.h"
 
 namespace Engine::UI {
 
-class ScrollRect : public Behaviour {
+class ScrollRect : public Behaviour,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler,
+                   public IScrollHandler {
 public:
     // Headless there is no spring: elastic content settles like clamped content.
     enum class MovementType { Unrestricted, Elastic, Clamped };
@@ -43,6 +49,15 @@ public:
     // on the axes the view allows.
     void Scroll(Vector2 delta);
 
+    // Content units per wheel step.
+    float scrollSensitivity() const { return scrollSensitivity_; }
+    void SetScrollSensitivity(float units) { scrollSensitivity_ = units; }
+
+    void OnBeginDrag(const PointerEventData&) override {}
+    void OnDrag(const PointerEventData& data) override;
+    void OnEndDrag(const PointerEventData&) override {}
+    void OnScroll(const PointerEventData& data) override;
+
     // With the normalised position.
     Event<Vector2>& onValueChanged() { return onValueChanged_; }
 
@@ -60,6 +75,7 @@ private:
     MovementType movementType_ = MovementType::Elastic;
     Vector2 lastPosition_;
     bool hasLast_ = false;
+    float scrollSensitivity_ = 40;
     EventSource<Vector2> onValueChanged_;
 };
 

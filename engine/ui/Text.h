@@ -22,6 +22,19 @@ public:
     float fontSize() const { return fontSize_; }
     void SetFontSize(float size) { fontSize_ = size; }
 
+    // Where the lines sit in the rectangle.
+    enum class Alignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+    Alignment alignment() const { return alignment_; }
+    void SetAlignment(Alignment a) { alignment_ = a; }
+    // Long lines break at spaces to fit the rectangle's width.
+    bool wordWrapping() const { return wrap_; }
+    void SetWordWrapping(bool value) { wrap_ = value; }
+    // The size shrinks, down to the minimum, until the text fits its rectangle.
+    bool bestFit() const { return bestFit_; }
+    void SetBestFit(bool value) { bestFit_ = value; }
+    float fontSizeMin() const { return fontSizeMin_; }
+    void SetFontSizeMin(float size) { fontSizeMin_ = size; }
+
     // The text without its tags (all of it when rich text is off).
     std::string parsedText() const;
 
@@ -29,6 +42,10 @@ private:
     std::string text_;
     bool richText_ = true;
     float fontSize_ = 36;
+    Alignment alignment_ = Alignment::Center;
+    bool wrap_ = true;
+    bool bestFit_ = false;
+    float fontSizeMin_ = 10;
 };
 
 }  // namespace Engine::UI

@@ -19,6 +19,7 @@ void Audio::Apply(Settings::GameSettings* settings) {
     _gameSettings = settings;
     if (settings == nullptr) return;
     isPlaySound_ = settings->IsSoundOn();
+    MuteSoundSource();
     if (_music) _music->SetPlay(settings->IsMusicOn());
 }
 
@@ -57,6 +58,12 @@ void Audio::SetActiveSound(bool isActive) {
     Settings::GameSettings& settings = RequireSettings();
     isPlaySound_ = isActive;
     settings.SetIsSoundOn(isActive);
+    MuteSoundSource();
+}
+
+// Switching sound off also silences the one-shots still sounding.
+void Audio::MuteSoundSource() {
+    if (_audioSourceSound) _audioSourceSound->SetMute(!isPlaySound_);
 }
 
 void Audio::PlayMusic() {

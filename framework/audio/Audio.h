@@ -49,6 +49,7 @@ protected:
 private:
     void Apply(Settings::GameSettings* settings);
     Settings::GameSettings& RequireSettings() const;
+    void MuteSoundSource();
 
     Engine::Ref<Sound::Music> _music;
     Engine::Ref<Engine::AudioSource> _audioSourceSound;

@@ -1,5 +1,5 @@
-// The clips of the audio service's sound list (the tap and the reward popup
-// among them), in list order.
+// The clips of the audio service's sound list (the tap, a purchase, a level up,
+// the reward popup and a prestige), in list order.
 #pragma once
 
 #include <vector>
@@ -21,11 +21,12 @@ struct SoundListConfig {
 
     std::vector<SoundEntryConfig> Sounds;
 
+    // A clip file that is missing or broken throws Engine::AssetError naming this asset.
     std::vector<DataAudioClipTypeSound> ToList() const {
         std::vector<DataAudioClipTypeSound> list;
         list.reserve(Sounds.size());
         for (const SoundEntryConfig& s : Sounds)
-            list.emplace_back(Engine::AudioClip::FromData(s.Clip), static_cast<SoundType>(s.Type));
+            list.emplace_back(Engine::AudioClip::Load(s.Clip, Path), static_cast<SoundType>(s.Type));
         return list;
     }
 };

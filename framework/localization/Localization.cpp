@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Debug.h"
+#include "engine/data/RecordReader.h"
 #include "engine/data/Resources.h"
 #include "engine/platform/Device.h"
 #include "framework/localization/Languages.h"

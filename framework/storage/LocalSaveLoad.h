@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "engine/core/Task.h"
-#include "engine/data/Record.h"
+#include "engine/data/RecordReader.h"
 #include "framework/storage/AesEncryption.h"
 #include "framework/storage/FileSaveLoad.h"
 

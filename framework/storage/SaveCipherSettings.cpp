@@ -31,7 +31,7 @@ SaveCipherSettings SaveCipherSettings::Load() {
     if (text) {
         try {
             // Reading into the shipped values keeps every field the override leaves out.
-            from_json(Engine::Json::parse(*text), settings);
+            from_json(Engine::ParseJson(*text), settings);
         } catch (const std::exception& e) {
             throw std::runtime_error("The save cipher override " + overridePath + " is broken: " + e.what());
         }

@@ -6,9 +6,12 @@
 #include "config/common/ConfigAssets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SpriteRenderer.h"
 #include "engine/services/AdMediation.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/audio/Audio.h"
@@ -74,10 +77,33 @@ GameObject* Child(const char* name, GameObject* parent, bool ui = false) {
     return GameObject::Create(name, parent ? parent->transform() : nullptr, ui);
 }
 
+Engine::RectTransform* RectOf(GameObject* object) {
+    return dynamic_cast<Engine::RectTransform*>(object->transform());
+}
+
+// Anchors the rectangle to its parent's edges, inset by `inset` units on every side.
+void Stretch(GameObject* object, float inset = 0) {
+    Engine::RectTransform* rect = RectOf(object);
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetSizeDelta({-2 * inset, -2 * inset});
+}
+
+// A root canvas laid out for a portrait phone of 1080 x 1920, fitted by the mean of width and height.
+void ScreenCanvas(GameObject* object, int order) {
+    object->AddComponent<Engine::UI::Canvas>()->SetSortingOrder(order);
+    auto* scaler = object->AddComponent<Engine::UI::CanvasScaler>();
+    scaler->SetReferenceResolution({1080, 1920});
+    scaler->SetMatchWidthOrHeight(0.5f);
+}
+
 // A bar drawn by an image's fill, shown at once.
 Pelm::UI::ImageFillProgressBar* FillBar(GameObject* parent) {
     GameObject* object = Child("Bar", parent, true);
+    Stretch(object, 6);
     auto* fill = object->AddComponent<Engine::UI::Image>();
+    fill->SetSprite("UI/bar_fill");
+    fill->SetType(Engine::UI::Image::Type::Filled);
     auto* bar = object->AddComponent<Pelm::UI::ImageFillProgressBar>();
     bar->SetFill(fill);
     return bar;
@@ -89,7 +115,8 @@ void BuildAudio(GameObject* root) {
         Game::Config::LoadRequired<Pelm::Sound::MusicConfig>(Pelm::Sound::MusicConfig::Path);
     const auto sounds =
         Game::Config::LoadRequired<Pelm::Sound::SoundListConfig>(Pelm::Sound::SoundListConfig::Path);
-    const std::shared_ptr<const Engine::AudioClip> clip = Engine::AudioClip::FromData(musicConfig->Clip);
+    const std::shared_ptr<const Engine::AudioClip> clip =
+        Engine::AudioClip::Load(musicConfig->Clip, Pelm::Sound::MusicConfig::Path);
     auto* first = object->AddComponent<Engine::AudioSource>();
     auto* second = object->AddComponent<Engine::AudioSource>();
     first->SetClip(clip);
@@ -205,10 +232,24 @@ void BuildPreloadScene(const SceneSettings& settings) {
     // The window's carrier outlives the boot scene: the window closes only once the game scene is ready.
     GameObject* carrier = GameObject::Create("PreloadCanvas", true);
     Engine::Object::DontDestroyOnLoad(carrier);
+    ScreenCanvas(carrier, 100);
     GameObject* windowObject = Child("PreloadWindow", carrier, true);
+    Stretch(windowObject);
+    auto* backdrop = windowObject->AddComponent<Engine::UI::Image>();
+    backdrop->SetSprite("UI/panel_dark");
+    backdrop->SetType(Engine::UI::Image::Type::Sliced);
     windowObject->AddComponent<Pelm::UI::Windows::InstantWindowAnimation>();
     GameObject* barObject = Child("PreloadProgressBar", windowObject, true);
-    auto* percent = Child("Percent", barObject, true)->AddComponent<Engine::UI::Text>();
+    RectOf(barObject)->SetSizeDelta({760, 64});
+    RectOf(barObject)->SetAnchoredPosition({0, -420});
+    auto* barBack = barObject->AddComponent<Engine::UI::Image>();
+    barBack->SetSprite("UI/bar_back");
+    barBack->SetType(Engine::UI::Image::Type::Sliced);
+    GameObject* percentObject = Child("Percent", barObject, true);
+    RectOf(percentObject)->SetSizeDelta({400, 80});
+    RectOf(percentObject)->SetAnchoredPosition({0, 90});
+    auto* percent = percentObject->AddComponent<Engine::UI::Text>();
+    percent->SetFontSize(48);
     auto* progressBar = barObject->AddComponent<Common::Preload::PreloadProgressBar>();
     progressBar->SetPercentDisplay(percent);
     progressBar->SetProgressBar(FillBar(barObject));
@@ -220,7 +261,9 @@ void BuildPreloadScene(const SceneSettings& settings) {
     window->SetActivationDelay(settings.PreloadActivationDelay);
     if (settings.LogLoadingProgress) carrier->AddComponent<LoadingProgressLog>()->SetLabel(percent);
 
+    // Nothing drives this display (the window's bar shows the progress): it takes no room on the screen.
     GameObject* display = Child("PreloadGameDisplay", carrier, true);
+    RectOf(display)->SetSizeDelta({0, 0});
     auto* displayText = Child("Text", display, true)->AddComponent<Engine::UI::Text>();
     auto* gameDisplay = display->AddComponent<::Preload::PreloadGameDisplay>();
     gameDisplay->SetProgressBar(FillBar(display));
@@ -249,7 +292,18 @@ void BuildGameScene(const SceneSettings& settings) {
     // Started on its own (without the boot), the game scene brings the run-long objects itself.
     EnsurePersistentRoot(settings);
 
+    // The island seen from above; the map's objects stand on it.
+    GameObject* view = GameObject::Create("IslandCamera");
+    view->transform()->SetPosition({0, 0, -10});
+    auto* camera = view->AddComponent<Engine::Camera>();
+    camera->SetMain(true);
+    camera->SetOrthographicSize(10);
+    GameObject* island = GameObject::Create("Island");
+    island->transform()->SetLocalScale({2.4f, 2.4f, 1});
+    island->AddComponent<Engine::SpriteRenderer>()->SetSprite("World/island");
+
     GameObject* canvas = GameObject::Create("GameCanvas", true);
+    ScreenCanvas(canvas, 0);
 
     GameObject* interstitialObject = Child("InterstitialAdTime", canvas, true);
     auto* interstitialTimer = Child("Timer", interstitialObject, true)->AddComponent<Engine::UI::Text>();

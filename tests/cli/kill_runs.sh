@@ -100,6 +100,7 @@ terms=0
 realtime=0
 while [ "$done_kills" -lt "$kills" ] && [ $(($(date +%s) - began)) -lt "$budget" ]; do
     done_kills=$((done_kills + 1))
+    rm -f "$log"  # so that the wait below cannot read the last run's log
     "$game" --headless --data-dir "$data" --seconds 1000000 >"$log" 2>&1 &
     pid=$!
     if [ $((done_kills % 7)) -eq 0 ]; then
@@ -125,8 +126,12 @@ while [ "$done_kills" -lt "$kills" ] && [ $(($(date +%s) - began)) -lt "$budget"
     note_status
 
     if [ $((done_kills % 10)) -eq 5 ]; then
-        # On the real clock, behind the headless clock: its progress must count.
+        # On the real clock, behind the headless clock: its progress must count. SDL's
+        # dummy drivers give it a window and a sound device without a display.
+        export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
         full_run "the real-time run after kill $done_kills" --seconds 4
+        unset SDL_VIDEODRIVER SDL_AUDIODRIVER
+        grep -q "running headless" "$log" && fail "the real-time run found no window to run in"
         before=$(started_at)
         full_run "the headless run after the real-time run" --headless --seconds 5
         after=$(started_at)

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/app/Drivers.h"
-#include "engine/data/Record.h"
+#include "engine/data/RecordReader.h"
 #include "framework/time/TimerTicker.h"
 #include "game/model/ModelFixture.h"
 #include "game/model/economy/island/Island.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/data/PlayerPrefs.h"
-#include "engine/data/Record.h"
+#include "engine/data/RecordReader.h"
 #include "game/model/saving/SaveLoadDataConvertor.h"
 
 namespace Game::Core::Saving {

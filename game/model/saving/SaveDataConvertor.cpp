@@ -1,6 +1,6 @@
 #include "game/model/saving/SaveDataConvertor.h"
 
-#include "engine/data/Record.h"
+#include "engine/data/RecordReader.h"
 
 namespace Game {
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/data/FileIO.h"
-#include "engine/data/Record.h"
+#include "engine/data/RecordReader.h"
 #include "engine/time/Clock.h"
 #include "framework/storage/AesEncryption.h"
 

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "engine/data/Record.h"
+#include "engine/data/RecordReader.h"
 #include "framework/storage/AesEncryption.h"
 #include "game/model/saving/SaveDataConvertor.h"
 #include "game/model/saving/StartingSavedData.h"

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
+#include <vector>
 
+#include "engine/audio/AudioOutput.h"
 #include "engine/scene/GameObject.h"
 #include "support/EngineFixture.h"
 
@@ -113,6 +116,98 @@ TEST_F(AudioSourceTest, ANewClipStopsTheSourceAndBadLengthsCountAsZero) {
     EXPECT_EQ(source->time(), 0);
     EXPECT_EQ(AudioClip::Create("bad", -3)->length(), 0);
     EXPECT_EQ(AudioClip::Create("bad", std::numeric_limits<float>::infinity())->length(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AudioSourceTest, AnApplicationPauseHoldsEverySoundWhereItWas) {
+    source->SetClip(song);
+    source->Play();
+    const auto tap = AudioClip::Create("tap", 0.5f);
+    source->PlayOneShot(tap);
+    Frames(1, 0.25);
+
+    Engine::Application::Pause(true);
+    EXPECT_TRUE(Engine::AudioListener::pause());
+    Frames(8, 0.25);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_FLOAT_EQ(source->time(), 0.25f);
+    EXPECT_EQ(source->PlayingOneShots().size(), 1u);
+
+    Engine::Application::Pause(false);
+    Frames(2, 0.25);
+    EXPECT_FLOAT_EQ(source->time(), 0.75f);
+    EXPECT_TRUE(source->PlayingOneShots().empty());
+}
+
+// What an output is told, in order.
+class RecordingOutput final : public Engine::AudioOutput {
+public:
+    struct Change {
+        const void* source;
+        Engine::AudioVoice voice;
+    };
+    std::vector<Change>* changes;
+    std::vector<const void*>* gone;
+    std::vector<bool>* pauses;
+
+    void SourceChanged(const void* s, const Engine::AudioVoice& voice) override { changes->push_back({s, voice}); }
+    void SourceOneShot(const void*, std::shared_ptr<const AudioClip>) override {}
+    void SourceGone(const void* s) override { gone->push_back(s); }
+    void SetPaused(bool paused) override { pauses->push_back(paused); }
+};
+
+TEST_F(AudioSourceTest, AnOutputLearnsWhatEachSourcePlaysAndWhenItJumps) {
+    source->SetClip(song);
+    source->SetVolume(0.5f);
+    std::vector<RecordingOutput::Change> changes;
+    std::vector<const void*> gone;
+    std::vector<bool> pauses;
+    auto output = std::make_unique<RecordingOutput>();
+    output->changes = &changes;
+    output->gone = &gone;
+    output->pauses = &pauses;
+    {
+        const Engine::ScopedAudioOutput installed(std::move(output));
+        // A new output hears from the sources that already live.
+        ASSERT_EQ(changes.size(), 1u);
+        EXPECT_EQ(changes[0].source, source);
+        EXPECT_EQ(changes[0].voice.clip, song);
+        EXPECT_FALSE(changes[0].voice.playing);
+        EXPECT_EQ(pauses, std::vector<bool>{false});
+
+        Frames(2, 1.0);
+        source->Play();
+        source->SetTime(4);
+        source->SetMute(true);
+        source->SetLoop(true);
+        ASSERT_EQ(changes.size(), 5u);
+        const Engine::AudioVoice& play = changes[1].voice;
+        EXPECT_TRUE(play.playing);
+        EXPECT_EQ(play.position, 0);
+        EXPECT_EQ(play.volume, 0.5f);
+        EXPECT_NE(play.cue, changes[0].voice.cue);
+        EXPECT_EQ(changes[2].voice.position, 4);
+        EXPECT_NE(changes[2].voice.cue, play.cue);
+        // Volume, mute and loop keep the position: the same cue.
+        EXPECT_EQ(changes[3].voice.volume, 0);
+        EXPECT_EQ(changes[3].voice.cue, changes[2].voice.cue);
+        EXPECT_TRUE(changes[4].voice.loop);
+        EXPECT_EQ(changes[4].voice.cue, changes[2].voice.cue);
+
+        Engine::Application::Pause(true);
+        Engine::Application::Pause(false);
+        EXPECT_EQ(pauses, (std::vector<bool>{false, true, false}));
+
+        Engine::Object::Destroy(source->gameObject());
+        Frames(1);
+        EXPECT_EQ(gone, std::vector<const void*>{source});
+    }
+    // Back on the silent default: nothing more arrives.
+    Engine::GameObject::Create("Other")->AddComponent<AudioSource>()->SetClip(song);
+    EXPECT_EQ(changes.size(), 5u);
 }
 
 }  // namespace

@@ -99,9 +99,14 @@ TEST_F(PlayerPrefsTest, DeletingKeys) {
 }
 
 TEST_F(PlayerPrefsTest, ADamagedFileIsKeptAsideAndThePrefsStartEmpty) {
-    const char* damaged[] = {"{\"count\":", "[1,2]", "", R"({"count":[1]})", R"({"big":5000000000})"};
-    for (const char* text : damaged) {
-        SCOPED_TRACE(text);
+    const std::string damaged[] = {"{\"count\":",
+                                   "[1,2]",
+                                   "",
+                                   R"({"count":[1]})",
+                                   R"({"big":5000000000})",
+                                   "{\"count\":1,\"deep\":" + std::string(100000, '[') + std::string(100000, ']') + "}"};
+    for (const std::string& text : damaged) {
+        SCOPED_TRACE(text.substr(0, 40));
         WriteFile(text);
         PlayerPrefs::ResetForTests();
         Engine::LogCapture log;

@@ -1,4 +1,4 @@
-#include "engine/data/Record.h"
+#include "engine/data/RecordReader.h"
 
 #include <gtest/gtest.h>
 

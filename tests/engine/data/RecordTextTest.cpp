@@ -1,6 +1,6 @@
 // The direct text routes of records against the document route they replace:
 // the same bytes out, the same record (or the same error) in.
-#include "engine/data/Record.h"
+#include "engine/data/RecordReader.h"
 
 #include <gtest/gtest.h>
 
@@ -334,21 +334,37 @@ TEST(RecordTextRead, ErrorsAreTheDocumentsErrors) {
     }
 }
 
-TEST(RecordTextRead, DeepNestingNeitherFailsNorExhaustsTheStack) {
-    constexpr int kDepth = 200000;
-    const std::string deepArray = std::string(kDepth, '[') + std::string(kDepth, ']');
-    std::string deepObject;
-    for (int i = 0; i < kDepth; ++i) deepObject += "{\"a\":";
-    deepObject += "1" + std::string(kDepth, '}');
-
-    for (const std::string& unknown : {deepArray, deepObject}) {
+TEST(RecordTextRead, DeepNestingIsRefusedWithoutExhaustingTheStack) {
+    const auto deepArray = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const auto deepObject = [](std::size_t depth) {
+        std::string text;
+        for (std::size_t i = 0; i < depth; ++i) text += "{\"a\":";
+        return text + "1" + std::string(depth, '}');
+    };
+    constexpr std::size_t kLimit = Engine::kMaxJsonNesting;
+    // The record itself is one level; the value under "Unknown" adds the rest.
+    for (const std::string& unknown : {deepArray(kLimit - 1), deepObject(kLimit - 1)}) {
         const std::string text = "{\"Unknown\":" + unknown + ",\"Number\":9}";
-        const std::optional<Every> direct = ReadDirect(text);
-        ASSERT_TRUE(direct.has_value());
-        EXPECT_EQ(direct->Number, 9);
-        // Unclosed, the same text is refused.
-        EXPECT_EQ(ReadDirect(text.substr(0, text.size() / 2)), std::nullopt);
+        EXPECT_EQ(FromJsonText<Every>(text).Number, 9);
+        EXPECT_EQ(DocumentRead<Every>(text).Number, 9);
     }
+    for (const std::size_t depth : {kLimit, std::size_t{200000}}) {
+        for (const std::string& unknown : {deepArray(depth), deepObject(depth)}) {
+            SCOPED_TRACE(depth);
+            const std::string text = "{\"Unknown\":" + unknown + ",\"Number\":9}";
+            EXPECT_EQ(ReadDirect(text), std::nullopt);
+            try {
+                (void)FromJsonText<Every>(text);
+                ADD_FAILURE() << "read";
+            } catch (const RecordError& e) {
+                EXPECT_NE(std::string(e.what()).find("nests deeper than 512 levels"), std::string::npos) << e.what();
+            }
+            // Cut short, refused all the same.
+            EXPECT_THROW((void)FromJsonText<Every>(text.substr(0, text.size() / 2)), RecordError);
+        }
+    }
+    // In a field the record declares, too.
+    EXPECT_THROW((void)FromJsonText<Every>("{\"Ints\":" + deepArray(100000) + "}"), RecordError);
     const std::string unclosed = "{\"Unknown\":" + std::string(1000, '[') + "1" + std::string(999, ']') + "}";
     EXPECT_EQ(ReadDirect(unclosed), std::nullopt);
     EXPECT_THROW((void)FromJsonText<Every>(unclosed), RecordError);

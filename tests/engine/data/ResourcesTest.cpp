@@ -94,6 +94,7 @@ TEST_F(ResourcesTest, AssetsAreLoadedOncePerTypeAndPath) {
 TEST_F(ResourcesTest, ABrokenAssetNamesItsPathAndField) {
     Write("Resources/Data/Bad.json", R"({"Id":1,"Price":"cheap"})");
     Write("Resources/Data/NotJson.json", R"({"Id":)");
+    Write("Resources/Data/Deep.json", "{\"Id\":" + std::string(100000, '[') + std::string(100000, ']') + "}");
     struct Case {
         const char* path;
         const char* fragment;
@@ -101,6 +102,7 @@ TEST_F(ResourcesTest, ABrokenAssetNamesItsPathAndField) {
     const Case cases[] = {
         {"Data/Bad", "PriceConfig.Price: expected a number, got string"},
         {"Data/NotJson", "not valid JSON"},
+        {"Data/Deep", "nests deeper than 512 levels"},
     };
     for (const auto& c : cases) {
         try {

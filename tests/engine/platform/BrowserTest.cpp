@@ -31,4 +31,17 @@ TEST(BrowserTest, AnEmptyAddressOpensNothing) {
     EXPECT_EQ(log.Count(Engine::LogType::Warning), 1u);
 }
 
+TEST(BrowserTest, TheInstalledOpenerGetsEveryAddressAndAnEmptyOneNot) {
+    Browser::ResetForTests();
+    std::vector<std::string> opened;
+    Browser::SetOpener([&opened](const std::string& url) { opened.push_back(url); });
+    Browser::OpenURL("https://example.org/rate");
+    Browser::OpenURL("");
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/rate"}));
+    Browser::ResetForTests();  // drops the opener
+    Browser::OpenURL("https://example.org/again");
+    EXPECT_EQ(opened.size(), 1u);
+    Browser::ResetForTests();
+}
+
 }  // namespace

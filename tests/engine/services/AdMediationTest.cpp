@@ -317,3 +317,19 @@ TEST_F(AdMediationTest, SettingsAreKept) {
 }
 
 }  // namespace
+
+TEST_F(AdMediationTest, TheDisplayStateShowsAPlayingVideoWithItsTimeLeftAndAVisibleBanner) {
+    Start(AdMediationMode::ReadyAfterDelay, 5.0);
+    EXPECT_FALSE(AdMediation::DisplayState().videoPlaying);
+    ASSERT_TRUE(AdMediation::Show(kVideo));
+    Pass(2.0);
+    Engine::AdDisplayState state = AdMediation::DisplayState();
+    EXPECT_TRUE(state.videoPlaying);
+    EXPECT_NEAR(state.videoSecondsLeft, 3.0, 1e-6);
+    EXPECT_FALSE(state.bannerVisible);
+    Pass(3.0);
+    EXPECT_FALSE(AdMediation::DisplayState().videoPlaying);
+    ASSERT_TRUE(AdMediation::Show(kBanner));
+    Pass(5.0);
+    EXPECT_TRUE(AdMediation::DisplayState().bannerVisible);
+}

@@ -54,8 +54,11 @@ TEST_F(AudioTest, SoundsPlayOnceAndOnlyWhileSoundIsOn) {
 
     audio->SetActiveSound(false);
     EXPECT_FALSE(settings->IsSoundOn());
+    EXPECT_TRUE(sound->mute());  // what still sounds falls silent at once
     audio->PlaySound(tap);
     EXPECT_EQ(sound->PlayingOneShots().size(), 1u);
+    audio->SetActiveSound(true);
+    EXPECT_FALSE(sound->mute());
 }
 
 TEST_F(AudioTest, SoundsByTypeTakeTheFirstEntryWithThatType) {
@@ -113,7 +116,9 @@ TEST_F(AudioTest, TheShippedMusicAndSoundListLoad) {
     const auto musicConfig = Engine::Resources::Load<Pelm::Sound::MusicConfig>(Pelm::Sound::MusicConfig::Path);
     ASSERT_NE(musicConfig, nullptr);
     EXPECT_GT(musicConfig->EndingTime, 0);
-    EXPECT_GT(musicConfig->Clip.Length, musicConfig->EndingTime);  // a tail to overlap the restart
+    const auto musicClip = Engine::AudioClip::Load(musicConfig->Clip, Pelm::Sound::MusicConfig::Path);
+    EXPECT_TRUE(musicClip->stream());
+    EXPECT_GT(musicClip->length(), musicConfig->EndingTime);  // a tail to overlap the restart
 
     const auto sounds = Engine::Resources::Load<Pelm::Sound::SoundListConfig>(Pelm::Sound::SoundListConfig::Path);
     ASSERT_NE(sounds, nullptr);
@@ -122,6 +127,7 @@ TEST_F(AudioTest, TheShippedMusicAndSoundListLoad) {
     for (const auto& entry : list) {
         ASSERT_NE(entry.AudioClip(), nullptr);
         EXPECT_GT(entry.AudioClip()->length(), 0);
+        EXPECT_FALSE(entry.AudioClip()->file().empty()) << entry.AudioClip()->name();
     }
 }
 

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/data/Record.h"
+#include "engine/data/RecordReader.h"
 #include "framework/library/JsonDataSpreadSheet.h"
 #include "framework/library/JsonDataTable.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/data/Record.h"
+#include "engine/data/RecordReader.h"
 #include "engine/data/Resources.h"
 #include "framework/localization/Languages.h"
 #include "framework/localization/Localization.h"

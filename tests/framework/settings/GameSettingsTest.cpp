@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/data/Record.h"
+#include "engine/data/RecordReader.h"
 #include "engine/scene/GameObject.h"
 #include "framework/settings/DefaultGameSettings.h"
 #include "support/EngineFixture.h"

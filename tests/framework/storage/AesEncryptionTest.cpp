@@ -139,6 +139,7 @@ TEST_F(Cipher, OverrideFileReplacesOnlyTheFieldsItNamesAndIsReadOnce) {
 }
 
 TEST_F(Cipher, BrokenSettingIsReportedAtStartAndDecryptStillDoesNotThrow) {
+    const std::string deep = "{\"Password\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
     const struct {
         const char* text;
         const char* fragment;
@@ -148,6 +149,7 @@ TEST_F(Cipher, BrokenSettingIsReportedAtStartAndDecryptStillDoesNotThrow) {
         {R"({"SaltKey":""})", "SaltKey must not be empty"},
         {R"({"VIKey":5})", "VIKey"},
         {"not json", "SaveCipher.json"},
+        {deep.c_str(), "nests deeper than 512 levels"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

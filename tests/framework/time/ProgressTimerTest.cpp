@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/data/Record.h"
+#include "engine/data/RecordReader.h"
 #include "framework/EventRecorder.h"
 #include "framework/time/TimeFixture.h"
 

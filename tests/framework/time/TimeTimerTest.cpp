@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/data/Record.h"
+#include "engine/data/RecordReader.h"
 #include "engine/time/Clock.h"
 #include "framework/EventRecorder.h"
 #include "framework/time/TimeFixture.h"

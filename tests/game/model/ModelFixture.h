@@ -11,7 +11,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/data/FileIO.h"
 #include "engine/data/Paths.h"
-#include "engine/data/Record.h"
+#include "engine/data/RecordReader.h"
 #include "engine/data/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Clock.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/data/Record.h"
+#include "engine/data/RecordReader.h"
 #include "engine/time/Clock.h"
 #include "framework/common/Singleton.h"
 #include "framework/time/TimeFixture.h"

@@ -13,7 +13,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
-#include "engine/data/Record.h"
+#include "engine/data/RecordReader.h"
 #include "engine/data/Resources.h"
 #include "framework/services/playservices/GooglePlayServices.h"
 #include "game/model/ModelFixture.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/data/Record.h"
+#include "engine/data/RecordReader.h"
 
 namespace {
 

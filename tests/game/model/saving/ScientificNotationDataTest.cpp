@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "engine/core/Debug.h"
-#include "engine/data/Record.h"
+#include "engine/data/RecordReader.h"
 #include "game/model/saving/GameCurrencyData.h"
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/data/RecordReader.h"
 #include "framework/EventRecorder.h"
 #include "game/model/economy/EconomyFixture.h"
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "engine/data/Record.h"
+#include "engine/data/RecordReader.h"
 #include "game/model/economy/EconomyFixture.h"
 #include "game/model/economy/island/Island.h"
 #include "game/model/state/GameCurrency.h"

@@ -5,7 +5,7 @@
 #include <limits>
 #include <vector>
 
-#include "engine/data/Record.h"
+#include "engine/data/RecordReader.h"
 #include "game/model/economy/products/Product.h"
 #include "game/model/economy/researches/ResearchFixture.h"
 
