@@ -9,9 +9,12 @@
 # instead (it must save and exit 0), and a run on the real clock follows
 # (whose progress must be kept although its clock is behind the headless one).
 #
-# usage: kill_runs.sh GAME WORK_DIR KILLS SECONDS [LONGEST_WAIT_MS]
+# usage: kill_runs.sh GAME WORK_DIR KILLS SECONDS [LONGEST_WAIT_MS [XVFB_RUN]]
 #   KILLS    the most kills to make
 #   SECONDS  the most wall time to spend; the pass stops early when it is used
+#   XVFB_RUN gives the real-time runs a virtual display; without one they use
+#            SDL's dummy drivers, and where the game finds no window there, they
+#            run headless (said at the end)
 set -u
 
 game=$1
@@ -19,6 +22,7 @@ work=$2
 kills=$3
 budget=$4
 longest=${5:-3000}
+xvfb=${6:-}
 
 data="$work/data"
 log="$work/run.log"
@@ -88,6 +92,25 @@ full_run() {
     reached=0
 }
 
+# The same on the real clock, in a window.
+windowed=0
+realtime_run() {
+    what=$1
+    shift
+    if [ -n "$xvfb" ]; then
+        # The desktop's libraries keep allocations until the process ends.
+        ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$xvfb" -a -s "-screen 0 1280x1200x24" \
+            "$game" --data-dir "$data" "$@" >"$log" 2>&1 || fail "$what exited with $?"
+    else
+        SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$game" --data-dir "$data" "$@" >"$log" 2>&1 ||
+            fail "$what exited with $?"
+    fi
+    grep -q "running headless" "$log" || windowed=$((windowed + 1))
+    check_start "$what"
+    note_status
+    reached=0
+}
+
 rm -rf "$work"
 mkdir -p "$data" || fail "cannot make $work"
 
@@ -126,12 +149,8 @@ while [ "$done_kills" -lt "$kills" ] && [ $(($(date +%s) - began)) -lt "$budget"
     note_status
 
     if [ $((done_kills % 10)) -eq 5 ]; then
-        # On the real clock, behind the headless clock: its progress must count. SDL's
-        # dummy drivers give it a window and a sound device without a display.
-        export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-        full_run "the real-time run after kill $done_kills" --seconds 4
-        unset SDL_VIDEODRIVER SDL_AUDIODRIVER
-        grep -q "running headless" "$log" && fail "the real-time run found no window to run in"
+        # On the real clock, behind the headless clock: its progress must count.
+        realtime_run "the real-time run after kill $done_kills" --seconds 4
         before=$(started_at)
         full_run "the headless run after the real-time run" --headless --seconds 5
         after=$(started_at)
@@ -144,5 +163,6 @@ done
 full_run "the run after the last kill" --headless --seconds 5
 [ -n "$(started_at)" ] || fail "the last run did not go on from a save"
 
-echo "kill runs: ok ($done_kills kills, $terms of them by SIGTERM, $realtime real-time runs," \
+echo "kill runs: ok ($done_kills kills, $terms of them by SIGTERM, $realtime runs after them on the real clock" \
+    "($windowed of them in a window)," \
     "$(($(date +%s) - began)) s, $best s played, a killed run at most $ahead s of play ahead of its save)"
