@@ -3,8 +3,10 @@
 // product researched and open, so every order factory is open with its
 // order and a working order manager, an expedition under way with its
 // expedition manager investing, prestige taken several times, every rare mine
-// open and mining, and an artifact equipped and wearing in each of the six
-// groups. The stocks are
+// open and mining, an artifact equipped and wearing in each of the six
+// groups; a training mission counting played time, the day's three daily missions counting
+// gold, prestige points and time, every talent bought and a master at every
+// court position (two on long countdowns, two without end). The stocks are
 // brought back to half their capacity now and then (outside the timing), so
 // that no factory settles into waiting for space or ingredients.
 #include <benchmark/benchmark.h>
@@ -30,7 +32,14 @@
 #include "framework/time/TimerTicker.h"
 #include "framework/update/GlobalUpdate.h"
 #include "game/model/economy/island/Island.h"
+#include "game/model/saving/GameInfoStateData.h"
+#include "game/model/state/GameCurrency.h"
 #include "game/model/state/GameInfo.h"
+#include "game/model/progression/artifacts/ArtifactStateCollection.h"
+#include "game/model/progression/missions/MissionStateCollection.h"
+#include "game/model/progression/rareores/RareOreStateCollection.h"
+#include "game/model/progression/royalcourt/RoyalCourtState.h"
+#include "game/model/progression/talents/RelatedTalentStateCollection.h"
 
 namespace {
 
@@ -68,6 +77,13 @@ Game::Data::GameInfoStateData LateGame() {
         factory.Managers.ManagerOffers = {{orderManager, true, {orderManager, 5, {}}}};
         island.OrderFactories.Factories.push_back(factory);
     }
+    // The eleventh training mission counts gold earned, towards a target far off;
+    // the daily set is made at the build.
+    island.Missions.TrainingMissions = {1, 10, {11, false, false, 0, 1e300}};
+    for (int id = 1; id <= 9; ++id) island.Talents.Content.push_back({id, 5});
+    const Pelm::Time::Timer::Data::ProgressTimerData serving{true, 1e9, 1e9};
+    island.RoyalCourt.Content = {{1, {true, 11, serving}}, {2, {true, 22, {}}}, {3, {true, 31, serving}},
+                                 {4, {true, 42, {}}}};
     for (const auto& product : products) {
         const int id = product->Id;
         Game::Data::ProductResearchData research;
@@ -155,6 +171,20 @@ void LateGameFrame(benchmark::State& state) {
         if (group.ActiveArtifact().Value() && !group.ActiveArtifact().Value()->IsBroken()) ++equipped;
     state.counters["artifacts_equipped"] = equipped;
     state.counters["gold_gain"] = gameInfo->Currency()->Gold().Value() - goldBefore;
+    auto& missions = island.Missions();
+    state.counters["training_mission_running"] =
+        !missions.TrainingMissions().MissionState().IsEmpty() && !missions.TrainingMissions().MissionState().IsCompleted();
+    int dailyRunning = 0;
+    for (auto& mission : missions.DailyMissions())
+        if (!mission.IsEmpty() && !mission.IsCompleted()) ++dailyRunning;
+    state.counters["daily_missions_running"] = dailyRunning;
+    int masters = 0;
+    for (auto& position : island.RoyalCourt())
+        if (position.IsMasterActive()) ++masters;
+    state.counters["court_masters"] = masters;
+    int talentLevels = 0;
+    for (auto& talent : island.Talents()) talentLevels += talent.Level().Value();
+    state.counters["talent_levels"] = talentLevels;
     Engine::Application::ResetForTests();
     Game::GameInfo::ResetForTests();
     Pelm::Settings::GameSettings::ResetForTests();

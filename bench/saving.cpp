@@ -1,15 +1,22 @@
 // Saving and loading: a large record through the save pipeline's steps (record
 // to JSON, cipher, two atomic writes without the disk flush, and back), and
 // the game's own record through the base driver's storage and the model root.
+// Then the read and the cipher beside their peers: simdjson's own typed read
+// of the same text, and raw AES-128-CBC of the same bytes.
 #include <benchmark/benchmark.h>
+#include <openssl/evp.h>
+#include <simdjson.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "bench/support/BenchSupport.h"
+#include "bench/support/PeerComparison.h"
 #include "engine/app/Application.h"
 #include "engine/data/Paths.h"
 #include "engine/data/RecordReader.h"
@@ -224,5 +231,88 @@ void GameSaveWith100Artifacts(benchmark::State& state) {
     PelmLibrary::Tools::TimerTicker::ResetForTests();
 }
 BENCHMARK(GameSaveWith100Artifacts)->Unit(benchmark::kMicrosecond);
+// simdjson's own typed read, written for this record by hand, as its users do.
+BenchRecords::Large ReadWithSimdjson(simdjson::ondemand::parser& parser, const simdjson::padded_string& text) {
+    BenchRecords::Large large;
+    simdjson::ondemand::document document = parser.iterate(text);
+    for (simdjson::ondemand::object entry : document["Entries"].get_array()) {
+        BenchRecords::Entry& e = large.Entries.emplace_back();
+        e.Id = static_cast<int>(entry["Id"].get_int64());
+        e.Count = entry["Count"].get_double();
+        e.Level = static_cast<int>(entry["Level"].get_int64());
+        e.IsOpen = entry["IsOpen"].get_bool();
+        simdjson::ondemand::object timer = entry["UpgradeTimer"].get_object();
+        e.UpgradeTimer.IsActive = timer["IsActive"].get_bool();
+        e.UpgradeTimer.StartDate = timer["StartDate"].get_int64();
+        e.UpgradeTimer.EndDate = timer["EndDate"].get_int64();
+        for (std::int64_t level : entry["Levels"].get_array()) e.Levels.push_back(static_cast<int>(level));
+    }
+    return large;
+}
+
+void ReadAgainstSimdjson(benchmark::State& state) {
+    const BenchRecords::Large large = MakeLarge(200 * 1024);
+    // The text as a load has it: out of the decipher.
+    const std::string json = *AesEncryption::Decrypt(AesEncryption::Encrypt(Engine::ToJsonText(large)));
+    const simdjson::padded_string padded(json);
+    simdjson::ondemand::parser parser;
+    if (ReadWithSimdjson(parser, padded).Entries.size() != large.Entries.size()) std::abort();
+    Bench::CompareWithPeer(
+        state, [&] { benchmark::DoNotOptimize(Engine::FromJsonText<BenchRecords::Large>(json)); },
+        [&] { benchmark::DoNotOptimize(ReadWithSimdjson(parser, padded)); });
+    state.counters["json_bytes"] = static_cast<double>(json.size());
+}
+BENCHMARK(ReadAgainstSimdjson)->Unit(benchmark::kMicrosecond);
+
+struct CipherContextDeleter {
+    void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
+};
+
+// AES-128-CBC of whole blocks, nothing else; the key does not change the cost.
+void RawAes(bool encrypt, unsigned char* out, const unsigned char* in, std::size_t size) {
+    static EVP_CIPHER* const cipher = EVP_CIPHER_fetch(nullptr, "AES-128-CBC", nullptr);
+    static const unsigned char key[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+    static const unsigned char iv[16] = {};
+    std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter> ctx(EVP_CIPHER_CTX_new());
+    int written = 0;
+    if (EVP_CipherInit_ex(ctx.get(), cipher, nullptr, key, iv, encrypt ? 1 : 0) != 1 ||
+        EVP_CIPHER_CTX_set_padding(ctx.get(), 0) != 1 ||
+        EVP_CipherUpdate(ctx.get(), out, &written, in, static_cast<int>(size)) != 1)
+        std::abort();
+}
+
+void CipherAgainstRawAes(benchmark::State& state) {
+    const bool encrypt = state.range(0) == 1;
+    const std::string json = Engine::ToJsonText(MakeLarge(200 * 1024));
+    const std::string text = AesEncryption::Encrypt(json);
+    // The same bytes the cipher works on: the enciphered blocks, decoded once outside the timing.
+    std::vector<unsigned char> blocks((json.size() + 15) / 16 * 16);
+    std::vector<unsigned char> out(blocks.size() + 16);
+    if (encrypt) {
+        std::memcpy(blocks.data(), json.data(), json.size());
+    } else {
+        std::vector<unsigned char> decoded(text.size() / 4 * 3 + 3);
+        const int n = EVP_DecodeBlock(decoded.data(), reinterpret_cast<const unsigned char*>(text.data()),
+                                      static_cast<int>(text.size()));
+        if (n < static_cast<int>(blocks.size())) std::abort();
+        std::memcpy(blocks.data(), decoded.data(), blocks.size());
+    }
+    if (encrypt)
+        Bench::CompareWithPeer(
+            state, [&] { benchmark::DoNotOptimize(AesEncryption::Encrypt(json)); },
+            [&] {
+                RawAes(true, out.data(), blocks.data(), blocks.size());
+                benchmark::DoNotOptimize(out.data());
+            });
+    else
+        Bench::CompareWithPeer(
+            state, [&] { benchmark::DoNotOptimize(AesEncryption::Decrypt(text)); },
+            [&] {
+                RawAes(false, out.data(), blocks.data(), blocks.size());
+                benchmark::DoNotOptimize(out.data());
+            });
+    state.SetLabel(encrypt ? "encrypt" : "decrypt");
+}
+BENCHMARK(CipherAgainstRawAes)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

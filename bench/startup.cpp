@@ -1,11 +1,17 @@
 // Start-up: from an empty engine to the game scene live, through the preload
 // scene, the phone's save driver and the model build, for a new game and for
-// a late-game save. The boot's documented pauses (0.1 s and 0.25 s of real
+// a late-game save. The boot's two pauses (0.1 s and 0.25 s of real
 // time) are left out, and frames run back to back as on the headless driver,
 // so the figure is the start-up's own work, not the frame pacing. The
-// late-game run also reports the process's resident memory.
+// late-game run also reports the process's resident memory. The last one
+// starts the game as a player does, a new process until "The game is live",
+// beside a program that does nothing, linked the same way.
 #include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +19,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "bench/support/BenchSupport.h"
 #include "engine/app/Application.h"
@@ -188,5 +195,82 @@ void LateGameRunMemory(benchmark::State& state) {
     RemoveSaves();
 }
 BENCHMARK(LateGameRunMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+extern "C" char** environ;
+
+// Starts a program with its output into a pipe; the pipe's reading end.
+pid_t Spawn(const std::vector<std::string>& arguments, int& output) {
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) std::abort();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 2);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    std::vector<char*> argv;
+    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) std::abort();
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipeEnds[1]);
+    output = pipeEnds[0];
+    return pid;
+}
+
+// Reads the output until the text appears (true) or the program closes it.
+bool ReadUntil(int output, std::string_view text) {
+    std::string seen;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(output, buffer, sizeof buffer);
+        if (n <= 0) return false;
+        seen.append(buffer, static_cast<std::size_t>(n));
+        if (seen.find(text) != std::string::npos) return true;
+    }
+}
+
+void Finish(pid_t pid, int output) {
+    char buffer[4096];
+    while (::read(output, buffer, sizeof buffer) > 0) {
+    }
+    ::close(output);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+}
+
+void NewGameProcessAgainstTrivialProgram(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const Bench::ScratchDirectory data("isleworks-start");
+    Clock::duration game{};
+    Clock::duration trivial{};
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (const auto& entry : std::filesystem::directory_iterator(data.Path()))
+            std::filesystem::remove_all(entry.path());
+        state.ResumeTiming();
+        int output = 0;
+        const auto t0 = Clock::now();
+        const pid_t pid = Spawn({ISLE_GAME_PATH, "--headless", "--seconds", "1", "--data-dir", data.Path()}, output);
+        if (!ReadUntil(output, "The game is live")) std::abort();
+        const auto t1 = Clock::now();
+        state.PauseTiming();
+        Finish(pid, output);
+        state.ResumeTiming();
+        const auto t2 = Clock::now();
+        const pid_t floor = Spawn({ISLE_TRIVIAL_PATH}, output);
+        Finish(floor, output);
+        const auto t3 = Clock::now();
+        game += t1 - t0;
+        trivial += t3 - t2;
+    }
+    const double n = static_cast<double>(state.iterations());
+    const double gameMs = std::chrono::duration<double, std::milli>(game).count() / n;
+    const double trivialMs = std::chrono::duration<double, std::milli>(trivial).count() / n;
+    state.counters["game_ms"] = gameMs;
+    state.counters["trivial_ms"] = trivialMs;
+    state.counters["ratio"] = gameMs / trivialMs;
+}
+BENCHMARK(NewGameProcessAgainstTrivialProgram)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 }  // namespace

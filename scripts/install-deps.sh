@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  nlohmann-json3-dev libssl-dev libcli11-dev
+  nlohmann-json3-dev libsimdjson-dev libssl-dev libcli11-dev
   libtweeny-dev
   libsdl2-dev libvorbis-dev
   libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core

@@ -37,7 +37,7 @@ inline void RestockToHalf(Game::Warehouse& warehouse) {
         const std::int64_t target = stock.Capacity().Value() / 2;
         const std::int64_t now = stock.InStock().Value();
         if (now > target)
-            stock.TrySpend(now - target);
+            (void)stock.TrySpend(now - target);  // now > target: always enough
         else
             stock.Add(target - now);
     }

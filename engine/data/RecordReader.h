@@ -1,9 +1,24 @@
-// Reading a record straight from its text, without building the document:
-// about 6x faster than reading through the document (bench/saving.cpp), which
-// matters for the save read at every start.
+// Reading a record straight from its text through simdjson's on-demand
+// parser, without building a document: the fields go straight into the
+// record, found in declaration order first.
+//
+// It reads what the document route (FromJson of ParseRecordText) reads, with
+// the same result. At anything that needs care (a syntax error, a value of
+// the wrong kind, a repeated key, an integer past 64 bits, a number out of
+// double's range, nesting past kMaxJsonNesting) it gives up, and the text is read
+// again through the document, which gives the exact result or error message.
 #pragma once
 
+#include <simdjson.h>
+
 #include <bitset>
+#include <cmath>
+#include <concepts>
+#include <limits>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "engine/data/Record.h"
 
@@ -11,109 +26,39 @@ namespace Engine {
 
 namespace detail {
 
-// Reads a record as the document route would, without building the document.
-// It handles what this code writes and whatever else reads plainly; at
-// anything that needs care (a syntax error, a value of the wrong kind, a
-// repeated key, a number out of double's range) it gives up with
-// TextReadAbandoned, and the caller reads the text again through the
-// document, which gives the exact result or error.
 struct TextReadAbandoned {};
 
-class TextCursor {
-public:
-    explicit TextCursor(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
+[[noreturn]] inline void Abandon() { throw TextReadAbandoned{}; }
 
-    [[noreturn]] static void Abandon() { throw TextReadAbandoned{}; }
+using JsonValue = simdjson::ondemand::value;
 
-    void SkipByteOrderMark() {
-        if (end_ - p_ >= 3 && p_[0] == '\xEF' && p_[1] == '\xBB' && p_[2] == '\xBF') p_ += 3;
-    }
-    void SkipSpace() {
-        while (p_ < end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
-    }
-    // The next character after white space, or 0 at the end.
-    char Peek() {
-        SkipSpace();
-        return p_ < end_ ? *p_ : '\0';
-    }
-    bool TryConsume(char c) {
-        if (Peek() != c) return false;
-        ++p_;
-        return true;
-    }
-    void Expect(char c) {
-        if (!TryConsume(c)) Abandon();
-    }
-    bool TryNull() {
-        if (Peek() != 'n') return false;
-        ExpectLiteral("null");
-        return true;
-    }
-    bool ReadBool() {
-        const char c = Peek();
-        if (c == 't') {
-            ExpectLiteral("true");
-            return true;
-        }
-        if (c == 'f') {
-            ExpectLiteral("false");
-            return false;
-        }
-        Abandon();
-    }
+template <class Result, class Out>
+void Take(Result&& result, Out& out) {
+    if (std::forward<Result>(result).get(out) != simdjson::SUCCESS) Abandon();
+}
 
-    // A number as the document keeps it: a negative integer that fits a
-    // signed 64-bit one, a non-negative integer that fits an unsigned one,
-    // otherwise a double.
-    struct Number {
-        enum class Kind : unsigned char { Signed, Unsigned, Float } kind = Kind::Signed;
-        std::int64_t i = 0;
-        std::uint64_t u = 0;
-        double d = 0;
-    };
-    Number ReadNumber();
+// Whether the value is null; a bad token gives up.
+inline bool IsNull(JsonValue& value) {
+    bool null = false;
+    Take(value.is_null(), null);
+    return null;
+}
 
-    void ReadString(std::string& out);
-    // A key; the view is good until the next read.
-    std::string_view ReadKey();
+// A value no field takes: still read through, so that whatever is wrong in it
+// is noticed as the document would notice it.
+void SkipValue(JsonValue value, std::size_t depth);
 
-    // After a member or an element: true at ',' (another follows), false at the closing bracket.
-    bool Next(char close) {
-        const char c = Peek();
-        if (c == ',') {
-            ++p_;
-            return true;
-        }
-        if (c != close) Abandon();
-        ++p_;
-        return false;
-    }
-
-    // Checks and passes over any value, however deeply nested.
-    void SkipValue();
-    // Only white space may follow the value.
-    void Finish() {
-        SkipSpace();
-        if (p_ != end_) Abandon();
-    }
-
-private:
-    void ExpectLiteral(std::string_view word) {
-        if (static_cast<std::size_t>(end_ - p_) < word.size() || std::string_view(p_, word.size()) != word)
-            Abandon();
-        p_ += word.size();
-    }
-    // Passes over a string (at its opening quote), appending its text when out is set.
-    void ScanString(std::string* out);
-    void SkipScalar();
-
-    const char* p_;
-    const char* end_;
-    std::string key_;
+// A number as the document keeps it: a signed or an unsigned integer, else a double.
+struct TextNumber {
+    enum class Kind : unsigned char { Signed, Unsigned, Float } kind = Kind::Signed;
+    std::int64_t i = 0;
+    std::uint64_t u = 0;
+    double d = 0;
 };
+TextNumber ReadNumber(JsonValue& value);
 
 template <class T>
-void ReadTextValue(TextCursor& in, T& value);
+void ReadTextValue(JsonValue value, T& out, std::size_t depth);
 
 // The record's field names in declaration order, collected once per type.
 template <Record T>
@@ -127,10 +72,8 @@ const std::vector<std::string_view>& FieldNames(T& record) {
 }
 
 template <Record T>
-void ReadTextRecord(TextCursor& in, T& record) {
+void ReadFields(simdjson::ondemand::object object, T& record, std::size_t depth) {
     const std::vector<std::string_view>& names = FieldNames(record);
-    in.Expect('{');
-    if (in.TryConsume('}')) return;
     // Which fields were met: a bit each for the first 256, then a list.
     std::bitset<256> seenFirst;
     std::vector<bool> seenRest;
@@ -146,50 +89,53 @@ void ReadTextRecord(TextCursor& in, T& record) {
         return was;
     };
     std::size_t next = 0;  // what this code wrote comes in declaration order
-    do {
-        const std::string_view key = in.ReadKey();
+    for (auto member : object) {
+        simdjson::ondemand::field field;
+        Take(std::move(member), field);
+        std::string_view key;
+        Take(field.unescaped_key(), key);
         std::size_t index = next < names.size() && names[next] == key ? next : names.size();
         for (std::size_t i = 0; index == names.size() && i < names.size(); ++i)
             if (names[i] == key) index = i;
-        in.Expect(':');
+        JsonValue value = field.value();
         if (index == names.size()) {
-            in.SkipValue();  // a key the record does not declare
+            SkipValue(value, depth);  // a key the record does not declare
             continue;
         }
-        if (seenBefore(index)) TextCursor::Abandon();  // the document keeps the last of repeated keys
+        if (seenBefore(index)) Abandon();  // the document keeps the last of repeated keys
         next = index + 1;
-        if (in.TryNull()) continue;
+        if (IsNull(value)) continue;
         std::size_t at = 0;
-        IsleVisitFields(record, [&](const char*, auto& field) {
-            if (at++ == index) ReadTextValue(in, field);
+        IsleVisitFields(record, [&](const char*, auto& member) {
+            if (at++ == index) ReadTextValue(value, member, depth);
         });
-    } while (in.Next('}'));
+    }
 }
 
 template <class T>
-void ReadTextValue(TextCursor& in, T& value) {
-    using NumberKind = TextCursor::Number::Kind;
+void ReadTextValue(JsonValue value, T& out, std::size_t depth) {
+    using NumberKind = TextNumber::Kind;
     if constexpr (std::is_same_v<T, bool>) {
-        value = in.ReadBool();
+        Take(value.get_bool(), out);
     } else if constexpr (std::is_enum_v<T>) {
         std::underlying_type_t<T> raw{};
-        ReadTextValue(in, raw);
-        value = static_cast<T>(raw);
+        ReadTextValue(value, raw, depth);
+        out = static_cast<T>(raw);
     } else if constexpr (std::is_integral_v<T>) {
-        const TextCursor::Number n = in.ReadNumber();
+        const TextNumber n = ReadNumber(value);
         switch (n.kind) {
             case NumberKind::Signed:
-                value = ClampInteger<T>(n.i);
+                out = ClampInteger<T>(n.i);
                 break;
             case NumberKind::Unsigned:
-                value = ClampInteger<T>(n.u);
+                out = ClampInteger<T>(n.u);
                 break;
             case NumberKind::Float:
-                value = SaturatingCast<T>(n.d);
+                out = SaturatingCast<T>(n.d);
                 break;
         }
     } else if constexpr (std::is_floating_point_v<T>) {
-        const TextCursor::Number n = in.ReadNumber();
+        const TextNumber n = ReadNumber(value);
         double d = 0;
         switch (n.kind) {
             case NumberKind::Signed:
@@ -204,75 +150,121 @@ void ReadTextValue(TextCursor& in, T& value) {
         }
         if constexpr (std::is_same_v<T, float>) {
             constexpr double kMax = std::numeric_limits<float>::max();
-            value = d > kMax    ? std::numeric_limits<float>::max()
-                    : d < -kMax ? std::numeric_limits<float>::lowest()
-                                : static_cast<float>(d);
+            out = d > kMax    ? std::numeric_limits<float>::max()
+                  : d < -kMax ? std::numeric_limits<float>::lowest()
+                              : static_cast<float>(d);
         } else {
-            value = static_cast<T>(d);
+            out = static_cast<T>(d);
         }
     } else if constexpr (std::is_same_v<T, std::string>) {
-        value.clear();
-        in.ReadString(value);
+        std::string_view text;
+        Take(value.get_string(), text);
+        out.assign(text);
     } else if constexpr (IsVector<T>::value) {
         using Item = typename T::value_type;
-        in.Expect('[');
-        value.clear();
-        if (in.TryConsume(']')) return;
-        do {
-            Item item{};
-            if (!in.TryNull()) ReadTextValue(in, item);
-            value.push_back(std::move(item));
-        } while (in.Next(']'));
+        if (depth >= kMaxJsonNesting) Abandon();
+        simdjson::ondemand::array items;
+        Take(value.get_array(), items);
+        out.clear();
+        for (auto element : items) {
+            JsonValue item;
+            Take(std::move(element), item);
+            Item read{};
+            if (!IsNull(item)) ReadTextValue(item, read, depth + 1);
+            out.push_back(std::move(read));
+        }
     } else if constexpr (IsOptional<T>::value) {
-        if (in.TryNull()) {
-            value.reset();
+        if (IsNull(value)) {
+            out.reset();
         } else {
-            value.emplace();
-            ReadTextValue(in, *value);
+            out.emplace();
+            ReadTextValue(value, *out, depth);
         }
     } else if constexpr (IsStringMap<T>::value) {
-        in.Expect('{');
-        value.clear();
-        if (in.TryConsume('}')) return;
-        do {
-            auto [slot, added] = value.try_emplace(std::string(in.ReadKey()));
-            if (!added) TextCursor::Abandon();
-            in.Expect(':');
-            if (!in.TryNull()) ReadTextValue(in, slot->second);
-        } while (in.Next('}'));
+        if (depth >= kMaxJsonNesting) Abandon();
+        simdjson::ondemand::object object;
+        Take(value.get_object(), object);
+        out.clear();
+        for (auto member : object) {
+            simdjson::ondemand::field field;
+            Take(std::move(member), field);
+            std::string_view key;
+            Take(field.unescaped_key(), key);
+            auto [slot, added] = out.try_emplace(std::string(key));
+            if (!added) Abandon();
+            JsonValue item = field.value();
+            if (!IsNull(item)) ReadTextValue(item, slot->second, depth + 1);
+        }
     } else if constexpr (Record<T>) {
-        ReadTextRecord(in, value);
+        if (depth >= kMaxJsonNesting) Abandon();
+        simdjson::ondemand::object object;
+        Take(value.get_object(), object);
+        ReadFields(object, out, depth + 1);
     } else {
         static_assert(kUnsupported<T>, "this type cannot be a record field");
     }
 }
 
-// True when the text was read; false when it needs the document route.
+// The thread's parser, kept between reads so that its buffers are reused.
+simdjson::ondemand::parser& ThreadParser();
+// The text with the padding the parser reads past its end: the text itself
+// when its string has the room, else a copy in a buffer of the thread.
+simdjson::padded_string_view Padded(std::string_view text, std::size_t capacity);
+
+// The root object, read with the parser; gives up as the values do.
 template <Record T>
-bool TryReadRootText(std::string_view text, T& record) {
+void ReadRootText(simdjson::padded_string_view text, T& record) {
+    simdjson::ondemand::document document;
+    Take(ThreadParser().iterate(text), document);
+    simdjson::ondemand::object object;
+    Take(document.get_object(), object);
+    ReadFields(object, record, 1);
+    // Only white space may follow the object.
+    const char* after = nullptr;
+    if (document.current_location().get(after) != simdjson::OUT_OF_BOUNDS) Abandon();
+}
+
+// True when the text was read; false when it needs the document route.
+// capacity: the bytes that may be read from text.data() (at least its size).
+template <Record T>
+bool TryReadRootText(std::string_view text, T& record, std::size_t capacity = 0) {
+    // The document skips a byte-order mark at the start.
+    if (text.starts_with("\xEF\xBB\xBF")) {
+        text.remove_prefix(3);
+        if (capacity >= 3) capacity -= 3;
+    }
     try {
-        TextCursor in(text);
-        in.SkipByteOrderMark();
-        ReadTextRecord(in, record);
-        in.Finish();
+        ReadRootText(Padded(text, capacity), record);
         return true;
     } catch (const TextReadAbandoned&) {
         return false;
     }
 }
 
-}  // namespace detail
-
-// Read straight from the text; a text the direct reader leaves (see
-// TextReadAbandoned) goes through the document. A text that is not JSON
-// throws RecordError too.
-template <detail::Record T>
-T FromJsonText(std::string_view text) {
+template <Record T>
+T ReadText(std::string_view text, std::size_t capacity) {
     {
         T record{};
-        if (detail::TryReadRootText(text, record)) return record;
+        if (TryReadRootText(text, record, capacity)) return record;
     }
-    return FromJson<T>(detail::ParseRecordText(text, IsleRecordName(static_cast<const T*>(nullptr))));
+    return FromJson<T>(ParseRecordText(text, IsleRecordName(static_cast<const T*>(nullptr))));
+}
+
+}  // namespace detail
+
+// Read straight from the text; a text the direct reader leaves goes through
+// the document. A text that is not JSON throws RecordError too.
+template <detail::Record T>
+T FromJsonText(std::string_view text) {
+    return detail::ReadText<T>(text, 0);
+}
+
+// The same from a string: when it has room for the parser's padding (a
+// deciphered save has), the text is read where it lies, without a copy.
+template <detail::Record T, class Text>
+    requires std::same_as<std::remove_cvref_t<Text>, std::string>
+T FromJsonText(Text&& text) {
+    return detail::ReadText<T>(text, text.capacity());
 }
 
 }  // namespace Engine

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Resets.h"
 #include "engine/data/FileIO.h"
 #include "engine/data/Paths.h"
 #include "engine/data/RecordReader.h"
@@ -26,15 +27,18 @@ struct ScheduleData {
 };
 ISLE_RECORD(ScheduleData, LastId, Channels, Notifications);
 
-// Delivers what falls due, once a frame, from a keep-alive object of its own.
+// Delivers what falls due and writes the file when the schedule changed, once
+// a frame, from a keep-alive object of its own.
 class NotificationPoller final : public Behaviour {
 public:
     void Update() override;
+    void OnDestroy() override;
 };
 
 struct State {
     std::optional<std::string> loadedFrom;  // the file the schedule was read from
     ScheduleData schedule;
+    bool changed = false;  // since the file was last written
     EventSource<int> received;
     Ref<NotificationPoller> poller;
 };
@@ -51,8 +55,13 @@ std::string LocalText(DateTime time) {
     return buffer;
 }
 
-void Save() {
+void EnsurePoller();
+
+// Writes the file if the schedule changed since it was last written.
+void Flush() {
     State& s = S();
+    if (!s.changed || !s.loadedFrom) return;
+    s.changed = false;
     try {
         FileIO::WriteAllTextAtomic(*s.loadedFrom, ToJsonText(s.schedule), false);
     } catch (const std::exception& e) {
@@ -61,11 +70,19 @@ void Save() {
     }
 }
 
+// The start sets up channels and notifications one call at a time: the file
+// is written once, at the end of the frame's poll, not at each of them.
+void Save() {
+    S().changed = true;
+    EnsurePoller();
+}
+
 // The schedule of the current data directory, read at first use.
 ScheduleData& Schedule() {
     State& s = S();
     const std::string path = LocalNotifications::FilePath();
     if (s.loadedFrom == path) return s.schedule;
+    Flush();  // what the previous data directory's file is owed
     s.loadedFrom = path;
     s.schedule = ScheduleData{};
     try {
@@ -105,11 +122,15 @@ void NotificationPoller::Update() {
             due.push_back(n.Id);
         }
     }
-    if (due.empty()) return;
-    Save();
-    // Handlers may cancel what they receive; ids stay valid across that.
-    for (int id : due) S().received.Raise(id);
+    if (!due.empty()) {
+        S().changed = true;
+        // Handlers may cancel what they receive; ids stay valid across that.
+        for (int id : due) S().received.Raise(id);
+    }
+    Flush();
 }
+
+void NotificationPoller::OnDestroy() { Flush(); }
 
 }  // namespace
 
@@ -160,6 +181,15 @@ std::vector<ScheduledNotification> LocalNotifications::Scheduled() { return Sche
 
 std::vector<NotificationChannel> LocalNotifications::Channels() { return Schedule().Channels; }
 
-void LocalNotifications::ResetForTests() { S() = State{}; }
+void LocalNotifications::ResetForTests() {
+    Flush();
+    S() = State{};
+}
+
+namespace {
+// Tests start from the state a new process has.
+[[maybe_unused]] const bool resetRegistered =
+    Engine::Resets::Register(Engine::Resets::Stage::Services, &LocalNotifications::ResetForTests);
+}  // namespace
 
 }  // namespace Engine

@@ -1,7 +1,8 @@
 // The device's local notifications: channels, notifications scheduled at a
 // fire time, cancelling, and a callback when one arrives while the game runs.
 // Headless, the schedule is kept in "notifications.json" in the data
-// directory, so it can be inspected; a notification whose time came while the
+// directory, so it can be inspected (written at most once a frame, when it
+// changed); a notification whose time came while the
 // game was closed counts as delivered without a callback.
 #pragma once
 
@@ -64,7 +65,8 @@ public:
     // The schedule file: <data directory>/notifications.json.
     static std::string FilePath();
 
-    // Forgets the state in memory (the file stays) and the received handlers.
+    // Writes what the file is owed (as the game's end does), then forgets the
+    // state in memory and the received handlers.
     static void ResetForTests();
 };
 

@@ -52,8 +52,29 @@ SDL_Color ToSdl(Color c, float alpha) {
 
 struct Sprite {
     SDL_Texture* texture = nullptr;
+    SDL_Surface* pixels = nullptr;  // kept to bake sized copies from
     int width = 0, height = 0;
 };
+
+// A sprite drawn once at the size it is shown (stretched, sliced or tiled),
+// so each frame copies it without scaling: the software renderer's scaled,
+// tinted copies cost many times more than plain ones.
+struct Baked {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    bool used = false;
+};
+
+enum class Bake { Simple, Sliced, Tiled };
+
+// Larger sizes are drawn scaled each frame instead of held as a copy.
+constexpr long kMaxBakedPixels = 2048L * 2048L;
+
+SDL_Rect Whole(const SDL_FRect& r) {
+    const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
+    return {x0, y0, static_cast<int>(std::lround(r.x + r.w)) - x0,
+            static_cast<int>(std::lround(r.y + r.h)) - y0};
+}
 
 // A screen rectangle (lower-left origin) as SDL's top-left one.
 SDL_FRect ToTarget(const Rect& r) {
@@ -97,6 +118,7 @@ Color Multiply(Color a, Color b) {
 struct Renderer::Impl {
     SDL_Renderer* target;
     std::unordered_map<std::string, Sprite> sprites;  // a null texture: missing, logged once
+    std::unordered_map<std::string, Baked> baked;     // by sprite, way, size and scale
     TextLayout texts;
     int drawn = 0;
     SDL_Rect clip{};
@@ -104,8 +126,94 @@ struct Renderer::Impl {
 
     explicit Impl(SDL_Renderer* r) : target(r), texts(r) {}
     ~Impl() {
-        for (auto& [name, s] : sprites)
+        for (auto& [name, s] : sprites) {
             if (s.texture) SDL_DestroyTexture(s.texture);
+            if (s.pixels) SDL_FreeSurface(s.pixels);
+        }
+        for (auto& [key, b] : baked)
+            if (b.texture) SDL_DestroyTexture(b.texture);
+    }
+
+    // The sprite at `w` x `h` pixels, drawn the given way; null when too large to keep.
+    const Baked* Sized(const std::string& name, const Sprite& s, Bake way, int w, int h, float scale) {
+        if (!s.pixels || w <= 0 || h <= 0 || static_cast<long>(w) * h > kMaxBakedPixels) return nullptr;
+        const int k = way == Bake::Simple ? 0 : static_cast<int>(std::lround(scale * 1000));
+        std::string key = name;
+        key += '|' + std::to_string(static_cast<int>(way)) + '|' + std::to_string(w) + 'x' +
+               std::to_string(h) + '|' + std::to_string(k);
+        Baked& b = baked[key];
+        b.used = true;
+        if (b.texture) return &b;
+        SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!out) return nullptr;
+        SDL_FillRect(out, nullptr, 0);
+        auto blit = [&](SDL_Rect src, SDL_Rect to) {
+            if (src.w > 0 && src.h > 0 && to.w > 0 && to.h > 0) SDL_BlitScaled(s.pixels, &src, out, &to);
+        };
+        if (way == Bake::Simple) {
+            blit({0, 0, s.width, s.height}, {0, 0, w, h});
+        } else if (way == Bake::Sliced) {
+            const int border = std::min(s.width, s.height) / 3;
+            const int d = std::min({static_cast<int>(std::lround(border * scale)), w / 2, h / 2});
+            const int sx[4] = {0, border, s.width - border, s.width};
+            const int sy[4] = {0, border, s.height - border, s.height};
+            const int dx[4] = {0, d, w - d, w};
+            const int dy[4] = {0, d, h - d, h};
+            for (int j = 0; j < 3; ++j)
+                for (int i = 0; i < 3; ++i)
+                    blit({sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]},
+                         {dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]});
+        } else {
+            // Repeated from the lower-left corner, cut at the top and right edges.
+            const int tw = std::max(1, static_cast<int>(std::lround(s.width * scale)));
+            const int th = std::max(1, static_cast<int>(std::lround(s.height * scale)));
+            for (int y = h; y > 0; y -= th) {
+                const int rows = std::min(th, y);
+                for (int x = 0; x < w; x += tw) {
+                    const int cols = std::min(tw, w - x);
+                    const int srcH = std::max(1, s.height * rows / th);
+                    blit({0, s.height - srcH, std::max(1, s.width * cols / tw), srcH},
+                         {x, y - rows, cols, rows});
+                }
+            }
+        }
+        b.texture = SDL_CreateTextureFromSurface(target, out);
+        b.width = w;
+        b.height = h;
+        SDL_FreeSurface(out);
+        if (b.texture) SDL_SetTextureBlendMode(b.texture, SDL_BLENDMODE_BLEND);
+        return &b;
+    }
+
+    // Drops the sized copies no frame asked for since the last call.
+    void EndFrame() {
+        for (auto it = baked.begin(); it != baked.end();) {
+            if (!it->second.used) {
+                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                it = baked.erase(it);
+            } else {
+                it->second.used = false;
+                ++it;
+            }
+        }
+    }
+
+    // Copies a sized sprite unscaled; false when it must be drawn the slow way.
+    bool CopySized(const std::string& name, const Sprite& s, Bake way, const SDL_FRect& dst, float scale,
+                   SDL_Color c, const SDL_Rect* part = nullptr) {
+        const SDL_Rect to = Whole(dst);
+        const Baked* b = Sized(name, s, way, to.w, to.h, scale);
+        if (!b || !b->texture) return false;
+        SDL_SetTextureColorMod(b->texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(b->texture, c.a);
+        if (part) {
+            // A part of the image: the same pixels of the copy, at the same place.
+            const SDL_Rect at{to.x + part->x, to.y + part->y, part->w, part->h};
+            if (at.w > 0 && at.h > 0) SDL_RenderCopy(target, b->texture, part, &at);
+        } else {
+            SDL_RenderCopy(target, b->texture, nullptr, &to);
+        }
+        return true;
     }
 
     // Loaded once by name from assets/Sprites/<name>.png.
@@ -117,10 +225,14 @@ struct Renderer::Impl {
         const std::string path = Paths::AssetsRoot() + "/Sprites/" + name + ".png";
         if (plain) {
             if (SDL_Surface* surface = IMG_Load(path.c_str())) {
-                s.texture = SDL_CreateTextureFromSurface(target, surface);
-                s.width = surface->w;
-                s.height = surface->h;
+                s.pixels = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
                 SDL_FreeSurface(surface);
+            }
+            if (s.pixels) {
+                SDL_SetSurfaceBlendMode(s.pixels, SDL_BLENDMODE_NONE);
+                s.texture = SDL_CreateTextureFromSurface(target, s.pixels);
+                s.width = s.pixels->w;
+                s.height = s.pixels->h;
                 if (s.texture) SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
             }
         }
@@ -185,10 +297,10 @@ struct Renderer::Impl {
                 continue;
             const SDL_Color c = ToSdl(r->color(), 1);
             if (c.a == 0) continue;
-            if (s.texture)
-                Copy(s, nullptr, dst, c);
-            else
+            if (!s.texture)
                 MissingTile(dst, c);
+            else if (!CopySized(r->sprite(), s, Bake::Simple, dst, 1, c))
+                Copy(s, nullptr, dst, c);
             ++drawn;
         }
     }
@@ -266,24 +378,25 @@ struct Renderer::Impl {
             ++drawn;
             return;
         }
+        const float scale = UnitScale(rt, screen);
         switch (image.type()) {
             case UI::Image::Type::Simple:
-                if (s)
-                    Copy(*s, nullptr, dst, c);
-                else
+                if (!s)
                     Fill(dst, c);
+                else if (!CopySized(image.sprite(), *s, Bake::Simple, dst, scale, c))
+                    Copy(*s, nullptr, dst, c);
                 break;
             case UI::Image::Type::Sliced:
-                if (s)
-                    Sliced(*s, dst, UnitScale(rt, screen), c);
-                else
+                if (!s)
                     Fill(dst, c);
+                else if (!CopySized(image.sprite(), *s, Bake::Sliced, dst, scale, c))
+                    Sliced(*s, dst, scale, c);
                 break;
             case UI::Image::Type::Tiled:
-                if (s)
-                    Tiled(*s, dst, UnitScale(rt, screen), c);
-                else
+                if (!s)
                     Fill(dst, c);
+                else if (!CopySized(image.sprite(), *s, Bake::Tiled, dst, scale, c))
+                    Tiled(*s, dst, scale, c);
                 break;
             case UI::Image::Type::Filled:
                 Filled(image, s, dst, c);
@@ -351,6 +464,11 @@ struct Renderer::Impl {
         if (image.fillMethod() != UI::Image::FillMethod::Radial360) {
             const SDL_FRect to = Cut(image, dst);
             if (!s) return Fill(to, c);
+            // The shown part of the whole image drawn at its size.
+            const SDL_Rect whole = Whole(dst), cut = Whole(to);
+            const SDL_Rect part{cut.x - whole.x, cut.y - whole.y, std::min(cut.w, whole.w),
+                                std::min(cut.h, whole.h)};
+            if (CopySized(image.sprite(), *s, Bake::Simple, dst, 1, c, &part)) return;
             // The same share of the picture as of the rectangle.
             const float u0 = (to.x - dst.x) / dst.w, v0 = (to.y - dst.y) / dst.h;
             const SDL_Rect src{static_cast<int>(std::lround(u0 * s->width)),
@@ -370,7 +488,9 @@ struct Renderer::Impl {
             SDL_Vertex v;
             v.position = {px, py};
             v.color = c;
-            v.tex_coord = {(px - dst.x) / dst.w, (py - dst.y) / dst.h};
+            // Kept within [0, 1]: SDL refuses a coordinate a rounding error puts outside.
+            v.tex_coord = {std::clamp((px - dst.x) / dst.w, 0.0f, 1.0f),
+                           std::clamp((py - dst.y) / dst.h, 0.0f, 1.0f)};
             return v;
         };
         auto edge = [&](float angle) {
@@ -476,12 +596,17 @@ struct Renderer::Impl {
         DrawCanvases(false);
         DrawAds();
         texts.EndFrame();
+        EndFrame();
     }
 
     std::size_t Bytes() const {
         std::size_t n = texts.Bytes();
+        // Each picture is held twice: as a texture and as the pixels its sized copies are drawn from.
         for (const auto& [name, s] : sprites)
-            if (s.texture) n += static_cast<std::size_t>(s.width) * static_cast<std::size_t>(s.height) * 4;
+            if (s.texture)
+                n += static_cast<std::size_t>(s.width) * static_cast<std::size_t>(s.height) * 4 * 2;
+        for (const auto& [key, b] : baked)
+            if (b.texture) n += static_cast<std::size_t>(b.width) * static_cast<std::size_t>(b.height) * 4;
         return n;
     }
 };
@@ -505,6 +630,15 @@ bool Backend::Start(bool offscreen, std::string* error) {
     if (offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (error) *error = SDL_GetError();
+        return false;
+    }
+    // Without a display SDL falls back on drivers that show nothing; only a
+    // driver asked for by name (SDL_VIDEODRIVER) may be one of those.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const bool chosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+    if (!offscreen && !chosen && (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
+        if (error) *error = "only SDL's " + driver + " video driver is available";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
     IMG_Init(IMG_INIT_PNG);

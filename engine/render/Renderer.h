@@ -26,7 +26,8 @@ public:
 
     // Sprites, tiles and texts drawn by the last Draw.
     int drawnObjects() const;
-    // Bytes of pixel data held in textures (sprites and laid-out texts).
+    // Bytes of pixel data held for drawing: the pictures, their copies at the
+    // sizes they are shown and the laid-out texts.
     std::size_t textureBytes() const;
     // Texts laid out so far (a text is laid out again only when it changes).
     long textLayouts() const;

@@ -2,8 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
-#include <string_view>
+#include <limits>
+#include <cstring>
 
 namespace Pelm::InvariantNumber {
 
@@ -14,39 +16,70 @@ std::string GeneralText(Float value, int precision) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
     char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
-    const std::string_view scientific(buffer, static_cast<std::size_t>(end - buffer));
-    const std::size_t e = scientific.find('e');
-    // to_chars writes no terminating zero: read the exponent within the text only.
-    const char* exponentText = scientific.data() + e + 1;
-    if (*exponentText == '+') ++exponentText;
-    int exponent = 0;
-    std::from_chars(exponentText, end, exponent);
-    std::string_view mantissa = scientific.substr(0, e);
-    const bool negative = mantissa.front() == '-';
-    if (negative) mantissa.remove_prefix(1);
-    std::string digits;
-    for (char c : mantissa)
-        if (c != '.') digits.push_back(c);
-
-    // Built by appending: g++ 12 misreads literal + temporary string at -O3.
-    std::string text = negative ? "-" : "";
-    if (exponent < -4 || exponent >= precision) {
-        text.push_back(digits.front());
-        if (digits.size() > 1) text.append(".").append(digits, 1);
-        text.append(exponent < 0 ? "E-" : "E+");
-        const int magnitude = std::abs(exponent);
-        if (magnitude < 10) text.push_back('0');
-        text.append(std::to_string(magnitude));
-    } else if (exponent < 0) {
-        text.append("0.").append(static_cast<std::size_t>(-exponent - 1), '0').append(digits);
-    } else if (static_cast<int>(digits.size()) <= exponent + 1) {
-        text.append(digits).append(static_cast<std::size_t>(exponent + 1) - digits.size(), '0');
-    } else {
-        const auto whole = static_cast<std::size_t>(exponent + 1);
-        text.append(digits, 0, whole).append(".").append(digits, whole);
+    // The shortest text in fixed notation is already the general one while
+    // the whole part has no more digits than the precision (to_chars picks
+    // fixed only where the exponent is -4 or more) and every whole number
+    // near the value is exact (above that, fixed writes the exact digits
+    // where the general form writes zeros).
+    if (std::fabs(value) < static_cast<Float>(std::uint64_t{1} << std::numeric_limits<Float>::digits)) {
+        const char* const start = buffer;
+        const char* const end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+        const char* point = end;
+        bool exponent = false;
+        for (const char* p = start; p < end; ++p) {
+            if (*p == '.') point = p;
+            if (*p == 'e') exponent = true;
+        }
+        if (!exponent && point - start - (*start == '-' ? 1 : 0) <= precision) return std::string(start, end);
     }
-    return text;
+    const char* const end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
+    const char* p = buffer;
+    const bool negative = *p == '-';
+    if (negative) ++p;
+    // The significant digits without the point, then the exponent.
+    char digits[32];
+    int count = 0;
+    for (; p < end && *p != 'e'; ++p)
+        if (*p != '.') digits[count++] = *p;
+    ++p;  // the 'e'
+    if (p < end && *p == '+') ++p;
+    int exponent = 0;
+    std::from_chars(p, end, exponent);
+
+    // Written on the stack, then made a string once. The longest is a whole
+    // number of 309 digits; a larger precision only moves the exponent form further out.
+    char text[400];
+    char* o = text;
+    if (negative) *o++ = '-';
+    const auto put = [&o](const char* from, int n) {
+        std::memcpy(o, from, static_cast<std::size_t>(n));
+        o += n;
+    };
+    if (exponent < -4 || exponent >= precision) {
+        *o++ = digits[0];
+        if (count > 1) {
+            *o++ = '.';
+            put(digits + 1, count - 1);
+        }
+        *o++ = 'E';
+        *o++ = exponent < 0 ? '-' : '+';
+        const int magnitude = std::abs(exponent);
+        if (magnitude < 10) *o++ = '0';
+        o = std::to_chars(o, text + sizeof text, magnitude).ptr;
+    } else if (exponent < 0) {
+        *o++ = '0';
+        *o++ = '.';
+        for (int i = 0; i < -exponent - 1; ++i) *o++ = '0';
+        put(digits, count);
+    } else if (count <= exponent + 1) {
+        put(digits, count);
+        for (int i = count; i < exponent + 1; ++i) *o++ = '0';
+    } else {
+        put(digits, exponent + 1);
+        *o++ = '.';
+        put(digits + exponent + 1, count - exponent - 1);
+    }
+    return std::string(text, o);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The save text cipher: the UTF-8 bytes of a text, zero-padded to whole AES
 // blocks, enciphered with AES-128-CBC and written as standard Base64. The key
 // comes from PBKDF2-HMAC-SHA1 (1000 rounds) over the SaveCipherSettings; it is
-// derived once per process, on first use.
+// derived once per process, on a thread of its own started by Prepare or the
+// first use, so the start does not wait for it.
 #pragma once
 
 #include <cstdint>
@@ -28,8 +29,9 @@ public:
     // whole number of blocks or any other failure gives nullopt; never throws.
     static std::optional<std::string> Decrypt(std::optional<std::string_view> value);
 
-    // Reads the setting and derives the key now, so a broken setting is
-    // reported at start rather than as unreadable saves. Throws std::runtime_error.
+    // Reads and checks the setting now, so a broken setting is reported at
+    // start rather than as unreadable saves, and starts deriving the key.
+    // Throws std::runtime_error.
     static void Prepare();
 
     // Tests: cipher with these values instead of the setting; ResetForTests

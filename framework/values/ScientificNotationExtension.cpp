@@ -1,9 +1,11 @@
 #include "framework/values/ScientificNotationExtension.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <system_error>
 
@@ -48,10 +50,12 @@ constexpr std::array<double, 16> kRoundUpFrom{0,   0,   0,   0.5 - 0.5e-12, 0.5 
                                               0.5 - 0.5e-8, 0.5 - 0.5e-7, 0.5 - 0.5e-6, 0.5 - 0.5e-5, 0.5 - 0.5e-4,
                                               0.5 - 0.5e-3, 0.5 - 0.5e-2, 0.5 - 0.5e-1, 0.5};
 
+// Digits of n, counted up to 16: from the bit length, then one comparison.
 int DigitCount(std::uint64_t n) {
-    int count = 1;
-    while (count < 16 && n >= kPowersOfTen[count]) ++count;
-    return count;
+    const int estimate = static_cast<int>((std::bit_width(n | 1) * 1233) >> 12);  // log10(2) is about 1233 / 4096
+    if (estimate >= 16) return 16;
+    const int count = estimate + ((n | 1) >= kPowersOfTen[static_cast<std::size_t>(estimate)] ? 1 : 0);
+    return count < 16 ? count : 16;
 }
 
 void AppendPrefix(std::string& text, int index) {
@@ -64,12 +68,29 @@ void AppendPrefix(std::string& text, int index) {
     text.push_back(static_cast<char>('a' + j % kLargePrefixCount));
 }
 
-void AppendWhole(std::string& text, std::uint64_t n) {
-    char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, n);
-    text.append(buffer, result.ptr);
+char* WritePrefix(char* o, int index) {
+    if (index < 4) {
+        *o++ = kStandardPrefix[index][0];
+        return o;
+    }
+    const int j = index - 4;
+    *o++ = static_cast<char>('a' + j / kLargePrefixCount);
+    *o++ = static_cast<char>('a' + j % kLargePrefixCount);
+    return o;
 }
 
+// The short form from the leading digits (at least five) of a whole part of wholeDigits digits.
+char* WriteShort(char* o, const char* digits, int wholeDigits) {
+    const int c = wholeDigits % 3;
+    const int index = (c != 0 ? 1 : 0) + wholeDigits / 3 - 2;
+    const int n = c != 0 ? c : 3;
+    std::memcpy(o, digits, static_cast<std::size_t>(n));
+    o += n;
+    *o++ = '.';
+    o[0] = digits[n];
+    o[1] = digits[n + 1];
+    return WritePrefix(o + 2, index);
+}
 
 }  // namespace
 
@@ -81,17 +102,15 @@ bool ScientificNotationExtension::TryGetPrefixByIndex(int index, std::string& pr
 }
 
 std::string ScientificNotationExtension::ToScnString(double value) {
-    std::string text;
-    if (value < 0) text.push_back('-');
+    char text[32];  // "-999.99zz" at most
+    char* o = text;
+    if (value < 0) *o++ = '-';
     const double a = std::fabs(value);
-    if (std::isnan(a)) return text + "NaN";
-    if (std::isinf(a)) return text + "Infinity";
+    if (std::isnan(a)) return std::string(text, o) + "NaN";
+    if (std::isinf(a)) return std::string(text, o) + "Infinity";
     // Also catches values so close below 1000 that their logarithm rounds to 3:
     // they show what 999 shows.
-    if (a < 1000) {
-        AppendWhole(text, static_cast<std::uint64_t>(a));
-        return text;
-    }
+    if (a < 1000) return std::string(text, std::to_chars(o, text + sizeof text, static_cast<std::uint64_t>(a)).ptr);
 
     char digits[24];  // at least the first five significant digits
     int wholeDigits;  // digits of the whole-number part
@@ -116,21 +135,24 @@ std::string ScientificNotationExtension::ToScnString(double value) {
         std::from_chars(exponent + 1, result.ptr, e);  // skip the sign: the exponent is positive here
         wholeDigits = e + 1;
     }
-
-    const int c = wholeDigits % 3;
-    const int index = (c != 0 ? 1 : 0) + wholeDigits / 3 - 2;
-    const int n = c != 0 ? c : 3;
-    text.append(digits, static_cast<std::size_t>(n));
-    text.push_back('.');
-    text.append(digits + n, 2);
-    AppendPrefix(text, index);
-    return text;
+    return std::string(text, WriteShort(o, digits, wholeDigits));
 }
 
-std::string ScientificNotationExtension::ToScnString(int value) { return ToScnString(static_cast<double>(value)); }
+std::string ScientificNotationExtension::ToScnString(int value) { return ToScnString(static_cast<std::int64_t>(value)); }
 
 std::string ScientificNotationExtension::ToScnString(std::int64_t value) {
-    return ToScnString(static_cast<double>(value));
+    // Below a thousand the number is its own text.
+    char text[32];
+    if (value > -1000 && value < 1000) return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+    // Below 10^15 the whole number is its own digits: what the double path
+    // gives, without it.
+    const std::uint64_t a = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    if (a >= kPowersOfTen[15]) return ToScnString(static_cast<double>(value));
+    char* o = text;
+    if (value < 0) *o++ = '-';
+    char digits[24];
+    const char* const end = std::to_chars(digits, digits + sizeof digits, a).ptr;
+    return std::string(text, WriteShort(o, digits, static_cast<int>(end - digits)));
 }
 
 std::string ScientificNotationExtension::ToScnString(double value, int digits) {

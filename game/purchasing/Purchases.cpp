@@ -32,11 +32,7 @@ Purchases::Purchases(const Game::Data::PurchasesData& data)
     artifactSetsConnection_ = artifactSets_->Purchased().Subscribe([this] { OnPurchased(); });
 }
 
-Purchases::~Purchases() {
-    if (Pelm::Common::Singleton<Pelm::Ads::Disabling::DisabledAds>::Instance() == disabledAds_.get())
-        Pelm::Common::Singleton<Pelm::Ads::Disabling::DisabledAds>::ResetForTests();
-    if (Instance() == this) ResetForTests();
-}
+Purchases::~Purchases() = default;
 
 void Purchases::OnPurchased() {
     purchaseCounter_.Add(1);

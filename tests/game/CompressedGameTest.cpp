@@ -12,6 +12,7 @@
 
 #include "engine/app/Drivers.h"
 #include "engine/data/RecordReader.h"
+#include "engine/data/RecordWriter.h"
 #include "framework/time/TimerTicker.h"
 #include "game/model/ModelFixture.h"
 #include "game/model/economy/island/Island.h"
@@ -23,8 +24,16 @@
 #include "game/model/saving/StartingSavedData.h"
 #include "game/model/state/bonuses/GlobalBonuses.h"
 #include "engine/core/Random.h"
+#include "game/purchasing/Purchases.h"
+#include "game/model/progression/achievements/AchievementStateCollection.h"
+#include "game/model/progression/missions/MissionStateCollection.h"
+#include "game/model/progression/royalcourt/RoyalCourtState.h"
+#include "game/model/progression/talents/RelatedTalentStateCollection.h"
 #include "game/model/progression/artifacts/DurabilityRestoration.h"
 #include "game/model/progression/rareores/RareOreStateCollection.h"
+#include "engine/time/Clock.h"
+#include "game/model/economy/factories/Production.h"
+#include "game/model/economy/products/Product.h"
 
 namespace {
 
@@ -39,6 +48,10 @@ protected:
         auto* tickerObject = Engine::GameObject::Create("TimerTicker");
         tickerObject->AddComponent<PelmLibrary::Tools::TimerTicker>();
         Engine::Object::DontDestroyOnLoad(tickerObject);
+        // The scene's reward granter pays into whichever model is loaded.
+        auto* rewardsObject = Engine::GameObject::Create("Rewards");
+        rewardsObject->AddComponent<Game::Purchasing::RewardAccrual>();
+        Engine::Object::DontDestroyOnLoad(rewardsObject);
         Start(Game::Core::Saving::StartingSavedData().GetData());
     }
     void TearDown() override {
@@ -46,10 +59,6 @@ protected:
         ResetShared();
     }
     static void ResetShared() {
-        Game::ActiveFactoryManager::ResetForTests();
-        Game::FactoryManagerExperienceAccrue::ResetForTests();
-        Game::SalesFactoryMerchant::ResetForTests();
-        Game::Core::GlobalBonuses::ResetForTests();
         PelmLibrary::Tools::TimerTicker::ResetForTests();
         Game::Purchasing::RewardAccrual::ResetForTests();
         Game::Core::World::RareOres::RareOreStateCollection::ResetForTests();
@@ -71,24 +80,39 @@ protected:
     }
 
     // Save, drop the model as closing the game does, and load the save into a new one.
-    void SaveAndReload(const char* step) {
+    // On another day the save is not expected back as it was (the day's set and
+    // session change).
+    void SaveAndReload(const char* step, bool sameDay = true) {
         SCOPED_TRACE(step);
         const std::string json = Engine::ToJsonText(boot.gameInfo->GetStateData());
         Engine::Object::Destroy(boot.gameInfo->gameObject());
         Frames(1);
         ResetAll();
-        Game::ActiveFactoryManager::ResetForTests();
-        Game::FactoryManagerExperienceAccrue::ResetForTests();
-        Game::SalesFactoryMerchant::ResetForTests();
-        Game::Core::GlobalBonuses::ResetForTests();
-        Game::Core::World::RareOres::RareOreStateCollection::ResetForTests();
-        Game::Core::World::Artifacts::ArtifactStateCollection::ResetForTests();
         Start(Engine::FromJsonText<GameInfoStateData>(json));
-        EXPECT_EQ(Comparable(boot.gameInfo->GetStateData()),
-                  Comparable(Engine::FromJsonText<GameInfoStateData>(json)));
+        if (sameDay) {
+            EXPECT_EQ(Comparable(boot.gameInfo->GetStateData()),
+                      Comparable(Engine::FromJsonText<GameInfoStateData>(json)));
+        }
     }
 
     static void Play(double seconds) { Engine::VirtualTimeDriver(0.05).Run(seconds); }
+    // Long stretches as ticks of ten seconds of the tick source, which every
+    // game-time countdown rides on (frames are capped far below that).
+    static void PlayCoarse(double seconds) {
+        auto* ticker = PelmLibrary::Tools::TimerTicker::Instance();
+        for (double left = seconds; left > 0; left -= 10) ticker->OnTimeTick(10);
+    }
+
+    Game::Core::World::Missions::MissionChainState& Training() { return Island().Missions().TrainingMissions(); }
+    // What the training window's collect button does, for every mission ready in turn.
+    int CollectCompletedTrainingMissions() {
+        int collected = 0;
+        while (!Training().IsCompleted() && Training().MissionState().IsCompleted()) {
+            Training().MissionState().Collect();
+            ++collected;
+        }
+        return collected;
+    }
 
     Game::Island& Island() { return *boot.gameInfo->Island(); }
     Game::Core::Currency::GoldCurrency& Gold() { return boot.gameInfo->Currency()->Gold(); }
@@ -213,8 +237,6 @@ TEST_F(CompressedGameTest, AWholeGameSavesAndReloadsAfterEveryStep) {
 
     // Fill its order and hand it in through the scene's reward granter.
     {
-        auto* rewardsObject = Engine::GameObject::Create("Rewards");
-        rewardsObject->AddComponent<Game::Purchasing::RewardAccrual>()->SetGameInfo(boot.gameInfo);
         auto& production = Island().OrderFactories().begin()->ProductionOrder();
         ASSERT_NE(production.Order(), nullptr);
         const int level = production.Level();
@@ -234,12 +256,14 @@ TEST_F(CompressedGameTest, AWholeGameSavesAndReloadsAfterEveryStep) {
         // The next order is drawn at once and starts empty.
         ASSERT_NE(production.Order(), nullptr);
         EXPECT_FALSE(production.IsCompleted());
-        Engine::Object::Destroy(rewardsObject);
-        Game::Purchasing::RewardAccrual::ResetForTests();
         SaveAndReload("order handed in");
         EXPECT_EQ(Island().OrderFactories().begin()->ProductionOrder().Level(), level + 1);
         EXPECT_EQ(boot.gameInfo->Currency()->Gems().Value(), gemsBefore + static_cast<int>(gems));
     }
+
+    // The training missions done so far are collected before the reset.
+    EXPECT_GT(CollectCompletedTrainingMissions(), 0);
+    SaveAndReload("missions collected");
 
     // Prestige: a level earned, taken with the full reset.
     Island().Prestige().AddAccumulatedPrestige(1);
@@ -375,6 +399,103 @@ TEST_F(CompressedGameTest, RareOresAndArtifactsMineCraftWearRestoreAndOutliveAPr
     SaveAndReload("set bought");
     EXPECT_TRUE(boot.gameInfo->Purchases()->ArtifactSets().begin()->IsPurchased());
     EXPECT_EQ(weapons().Count(), weaponsBefore + 1);
+}
+
+TEST_F(CompressedGameTest, MissionsAchievementsTalentsAndTheCourtPlayOutAndSaveAfterEveryStep) {
+    using Game::Core::World::Missions::DailyMission;
+    // Each reload builds new currencies: reach them through the model every time.
+    const auto gems = [this] { return boot.gameInfo->Currency()->Gems().Value(); };
+    const auto influence = [this]() -> Game::ICurrency<double>& { return boot.gameInfo->Currency()->Influence(); };
+    const auto daily = [this](int index) -> DailyMission& {
+        return *Island().Missions().DailyMissions().GetItem(index);
+    };
+
+    // The first training mission (open the logs) is done within the first minute.
+    ASSERT_EQ(Training().MissionState().Id(), 1);
+    OpenProduct(1);
+    EXPECT_TRUE(Training().MissionState().IsCompleted());
+    const double goldBefore = Gold().Value();
+    EXPECT_EQ(CollectCompletedTrainingMissions(), 1);
+    EXPECT_DOUBLE_EQ(Gold().Value(), goldBefore + 20);
+    SaveAndReload("first training mission");
+    ASSERT_EQ(Training().MissionState().Id(), 2);  // factory level 5
+
+    // Levels bought as the factory window buys them; then fifty logs made.
+    Factory(1).Production().Upgrade(4);
+    EXPECT_EQ(CollectCompletedTrainingMissions(), 1);
+    ASSERT_EQ(Training().MissionState().Id(), 3);
+    SaveAndReload("second training mission");
+    for (int i = 0; i < 30 && !Training().MissionState().IsCompleted(); ++i) Play(5);
+    EXPECT_EQ(CollectCompletedTrainingMissions(), 1);
+    EXPECT_EQ(Training().LastCollectedMissionId(), 3);
+    SaveAndReload("third training mission");
+
+    // A daily profit mission: today's target from the economy at the start, counted from gold added.
+    DailyMission& profit = daily(1);
+    ASSERT_EQ(profit.Config().MissionType, Game::Core::World::Missions::Data::MissionType::Profit);
+    Gold().Add(profit.TargetProgress());
+    ASSERT_TRUE(profit.IsCompleted());
+    const int gemsBefore = gems();
+    profit.Collect();
+    EXPECT_EQ(gems(), gemsBefore + profit.Config().RewardCount);
+    SaveAndReload("daily mission collected");
+    EXPECT_TRUE(daily(1).IsCollected());
+
+    // The next day's first start makes a fresh set, which pays again.
+    Engine::Clock::Advance(Engine::TimeSpan::FromDays(1));
+    SaveAndReload("next day", false);
+    EXPECT_EQ(Island().Missions().DailyMissions().LastUpdateDate(), Engine::Clock::Today());
+    EXPECT_FALSE(daily(1).IsCollected());
+    EXPECT_FALSE(daily(1).IsCompleted());
+    Gold().Add(daily(1).TargetProgress());
+    daily(1).Collect();
+    EXPECT_TRUE(daily(1).IsCollected());
+    SaveAndReload("daily mission of the next day");
+
+    // An achievement: a thousand gold held, its reward received by hand.
+    auto& achievements = *boot.gameInfo->Achievements();
+    if (Gold().Value() < 1000) Gold().Add(1000 - Gold().Value());
+    auto* thousand = achievements.TryGetAchievementById(20);
+    ASSERT_NE(thousand, nullptr);
+    EXPECT_TRUE(thousand->IsCompleted());
+    EXPECT_EQ(achievements.LastOpenAchievement().Id(), 20);
+    const int gemsBeforeAchievement = gems();
+    thousand->GetReward();
+    EXPECT_EQ(gems(), gemsBeforeAchievement + thousand->Config().RewardCount);
+    SaveAndReload("achievement received");
+    EXPECT_TRUE(boot.gameInfo->Achievements()->TryGetAchievementById(20)->IsRewardReceived());
+    EXPECT_EQ(boot.gameInfo->Achievements()->LastOpenAchievement().Id(), 20);
+
+    // Talents bought with influence raise their global groups.
+    influence().Add(200);
+    auto& trade = *Island().Talents().GetItem(1);
+    const double goldBonus = Game::Core::GlobalBonuses::Get(Game::BonusType::Gold).Value();
+    ASSERT_TRUE(trade.TryUpgrade(influence()));
+    ASSERT_TRUE(trade.TryUpgrade(influence()));
+    ASSERT_TRUE(Island().Talents().GetItem(2)->TryUpgrade(influence()));
+    EXPECT_NEAR(Game::Core::GlobalBonuses::Get(Game::BonusType::Gold).Value(), goldBonus + trade.Bonus().Value(), 1e-12);
+    EXPECT_FALSE(Island().Talents().GetItem(4)->TryUpgrade(influence()));  // closed: nothing spent
+    SaveAndReload("talents bought");
+    EXPECT_EQ(Island().Talents().GetItem(1)->Level().Value(), 2);
+    EXPECT_NEAR(Game::Core::GlobalBonuses::Get(Game::BonusType::Gold).Value(), goldBonus + 0.1, 1e-12);
+
+    // A court master hired for influence serves an hour of play, also across a restart.
+    auto& scholar = *Island().RoyalCourt().GetItem(2);
+    const double research = Game::Core::GlobalBonuses::Get(Game::BonusType::Research).Value();
+    influence().Add(scholar.Config().HirePrice);
+    ASSERT_TRUE(influence().TrySpend(scholar.Config().HirePrice));  // the hire button spends first
+    scholar.HireOrdinaryMaster();
+    EXPECT_NEAR(Game::Core::GlobalBonuses::Get(Game::BonusType::Research).Value(), research + 0.1, 1e-12);
+    PlayCoarse(1800);
+    SaveAndReload("master half-way");
+    auto& again = *Island().RoyalCourt().GetItem(2);
+    ASSERT_TRUE(again.IsMasterActive());
+    EXPECT_NEAR(again.MasterState().Timer().LeftTime(), 1800, 11);
+    PlayCoarse(1820);
+    EXPECT_FALSE(again.IsMasterActive());
+    EXPECT_NEAR(Game::Core::GlobalBonuses::Get(Game::BonusType::Research).Value(), research, 1e-12);
+    SaveAndReload("master gone");
+    EXPECT_FALSE(Island().RoyalCourt().GetItem(2)->IsMasterActive());
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ protected:
         renderer.reset();
         SDL_DestroyRenderer(target_);
         SDL_FreeSurface(surface_);
-        EngineTest::TearDown();
+        Engine::Application::ResetForTests();  // the cases of one test each start afresh
         Screen::ResetForTests();
     }
 
@@ -160,6 +160,7 @@ TEST_F(Pixels, AFilledImageIsCutAtItsFillAmount) {
         int origin;
         float amount;
         int shownX, shownY, hiddenX, hiddenY;
+        const char* sprite = "";
     } cases[] = {
         {"a quarter from the left", Image::FillMethod::Horizontal, 0, 0.25f, 60, 100, 90, 100},
         {"a quarter from the right", Image::FillMethod::Horizontal, 1, 0.25f, 140, 100, 110, 100},
@@ -167,12 +168,17 @@ TEST_F(Pixels, AFilledImageIsCutAtItsFillAmount) {
         {"half round from the bottom, clockwise to the left", Image::FillMethod::Radial360, 0, 0.5f, 70, 100,
          130, 100},
         {"nothing at all", Image::FillMethod::Horizontal, 0, 0, -1, -1, 51, 100},
+        {"a white picture, a quarter from the left", Image::FillMethod::Horizontal, 0, 0.25f, 60, 100, 90,
+         100, "UI/white"},
+        {"a white picture, a third from the bottom", Image::FillMethod::Vertical, 0, 0.33f, 100, 60, 100, 100,
+         "UI/white"},
+        {"a white picture, half round", Image::FillMethod::Radial360, 0, 0.5f, 70, 100, 130, 100, "UI/white"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
-        Image* image = MakeImage(MakeCanvas(), {0, 0}, {100, 100}, {1, 0, 0, 1});
+        Image* image = MakeImage(MakeCanvas(), {0, 0}, {100, 100}, {1, 0, 0, 1}, c.sprite);
         image->SetType(Image::Type::Filled);
         image->SetFillMethod(c.method);
         image->SetFillOrigin(c.origin);
@@ -329,4 +335,31 @@ TEST_F(Pixels, APlayingVideoCoversTheScreenWithItsCountdownAndABannerIsAStripAtT
     EXPECT_LT(At(100, 10).r, 120) << Describe(At(100, 10));  // the strip
     EXPECT_TRUE(Near(At(100, 60), {255, 0, 0, 255})) << Describe(At(100, 60));
     AdMediation::ResetForTests();
+}
+
+TEST_F(Pixels, ASlicedImageKeepsItsBorderWhereAStretchedOneWidensItAndATiledOneRepeats) {
+    // UI/button: 96 pixels, a 32-pixel border with a dark edge about 6 pixels thick.
+    const auto dark = [](SDL_Color p) { return p.g < 110; };
+    const struct {
+        const char* name;
+        Image::Type type;
+        Vector2 size;
+        int x;
+        bool edge;
+    } cases[] = {
+        {"sliced: the edge stays thin", Image::Type::Sliced, {192, 60}, 4 + 9, false},
+        {"sliced: the edge itself", Image::Type::Sliced, {192, 60}, 4 + 2, true},
+        {"stretched: the edge widens", Image::Type::Simple, {192, 60}, 4 + 8, true},
+        {"tiled: the second tile's edge", Image::Type::Tiled, {192, 96}, 4 + 96 + 2, true},
+        {"tiled: inside the second tile", Image::Type::Tiled, {192, 96}, 4 + 96 + 20, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        Image* image = MakeImage(MakeCanvas(), {0, 0}, c.size, {1, 1, 1, 1}, "UI/button");
+        image->SetType(c.type);
+        Draw();
+        EXPECT_EQ(dark(At(c.x, 100)), c.edge) << Describe(At(c.x, 100));
+    }
 }

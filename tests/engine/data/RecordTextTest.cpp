@@ -247,9 +247,9 @@ TEST(RecordTextRead, AgreesWithTheDocument) {
         {R"({"Number":-1e300,"Long":-1e300,"Single":-1e300,"Real":-0.0,"Paint":200.7})", true},
         {R"({"Long":-9223372036854775808,"Huge":18446744073709551615,"Real":18446744073709551615})", true},
         {R"({"Long":-9223372036854775809,"Huge":18446744073709551616,"Real":123456789012345678901234567890})",
-         true},
+         false},  // past 64 bits: the document reads them as doubles
         {R"({"Real":1E5,"Single":2.5e-3,"Number":0,"Long":-0,"Maybe":1e308,"Count":4.9e-324})", true},
-        {R"({"Real":1e-400})", false},          // below double: the document reads 0
+        {R"({"Real":1e-400,"Single":-1e-400})", true},  // below double: 0 and -0, as the document reads them
         {R"({"Number":1,"Number":2})", false},  // repeated key: the document keeps the last
         {R"({"ByName":{"a":{"Id":1},"a":{"Value":2}}})", false},
         {R"({"Inner":{"Id":1},"Inner":{"Value":2}})", false},

@@ -27,12 +27,10 @@ protected:
         EngineTest::SetUp();
         Clock::SetOverride(Engine::DateTime::FromLocal(2024, 5, 1, 12, 0, 0));
         FileIO::Remove(LocalNotifications::FilePath());
-        LocalNotifications::ResetForTests();
         LocalNotifications::RegisterNotificationChannel({"general", "General", "All of it", NotificationImportance::High});
     }
     void TearDown() override {
         EngineTest::TearDown();
-        LocalNotifications::ResetForTests();
         FileIO::Remove(LocalNotifications::FilePath());
         Clock::ClearOverride();
     }
@@ -54,11 +52,30 @@ TEST_F(LocalNotificationsTest, SentNotificationsAreKeptInTheScheduleFile) {
     EXPECT_EQ(scheduled[0].FireTime, Clock::Now().AddSeconds(3600).ToFileTime());
     EXPECT_EQ(scheduled[0].FireTimeLocal, "2024-05-01 13:00:00");
 
+    Frames(1);
     const std::string file = File();
     EXPECT_NE(file.find(R"({"Id":"general","Name":"General","Description":"All of it","Importance":4})"),
               std::string::npos)
         << file;
     EXPECT_NE(file.find(R"("Title":"Second")"), std::string::npos) << file;
+}
+
+TEST_F(LocalNotificationsTest, TheFileIsWrittenAtMostOnceAFrameAndOnlyWhenTheScheduleChanged) {
+    SendIn(60, "First");
+    SendIn(120, "Second");
+    LocalNotifications::CancelNotification(1);
+    EXPECT_FALSE(FileIO::Exists(LocalNotifications::FilePath()));  // not at each call
+    Frames(1);
+    const std::string file = File();
+    EXPECT_NE(file.find(R"("Title":"Second")"), std::string::npos) << file;
+    EXPECT_EQ(file.find(R"("Title":"First")"), std::string::npos) << file;
+
+    FileIO::WriteAllTextAtomic(LocalNotifications::FilePath(), "untouched");
+    Frames(3);
+    EXPECT_EQ(File(), "untouched");  // nothing changed: nothing written
+    SendIn(180, "Third");
+    LocalNotifications::ResetForTests();  // the game closes: what is owed is written
+    EXPECT_NE(File().find(R"("Title":"Third")"), std::string::npos);
 }
 
 TEST_F(LocalNotificationsTest, CancellingOneOrAll) {
@@ -70,6 +87,7 @@ TEST_F(LocalNotificationsTest, CancellingOneOrAll) {
     EXPECT_EQ(LocalNotifications::Scheduled()[0].Id, b);
     LocalNotifications::CancelAllNotifications();
     EXPECT_TRUE(LocalNotifications::Scheduled().empty());
+    Frames(1);
     EXPECT_EQ(File().find("\"Title\""), std::string::npos);
     EXPECT_EQ(LocalNotifications::Channels().size(), 1u);  // channels stay
 }

@@ -1,19 +1,13 @@
 #include "game/model/economy/island/Island.h"
 
+#include "framework/time/TimerTicker.h"
 #include "game/model/state/GameCurrency.h"
 
 namespace Game {
 
 Island::Island(const Data::IslandData& data, GameCurrency& currency) {
     SetInstance(this);
-    try {
-        Build(data, currency);
-    } catch (...) {
-        // No destructor runs for a half-built island: empty the slot here, so
-        // the build the model tries next can register.
-        if (Instance() == this) ResetForTests();
-        throw;
-    }
+    Build(data, currency);
 }
 
 void Island::Build(const Data::IslandData& data, GameCurrency& currency) {
@@ -28,7 +22,10 @@ void Island::Build(const Data::IslandData& data, GameCurrency& currency) {
     orderFactories_ = std::make_unique<OrderFactoryCollection>(data.OrderFactories.Factories, *warehouse_);
     prestige_ = std::make_unique<::Game::Prestige>(data.Prestige.Level, data.Prestige.AccumulatedLevel,
                                                    data.Prestige.Progress, *warehouse_);
-    missions_ = std::make_unique<Core::World::Missions::MissionStateCollection>(data.Missions);
+    missions_ = std::make_unique<Core::World::Missions::MissionStateCollection>(
+        data.Missions, Core::World::Missions::MissionWorld{PelmLibrary::Tools::TimerTicker::Instance(),
+                                                           warehouse_.get(), regions_.get(), prestige_.get(),
+                                                           &currency.Gold(), {}});
     talents_ = std::make_unique<Core::World::Talents::RelatedTalentStateCollection>(data.Talents.Content);
     artifacts_ = std::make_unique<Core::World::Artifacts::ArtifactStateCollection>(
         data.Artifacts, rareOreMining_->RareOres());
@@ -43,10 +40,7 @@ void Island::OpenRegionsAndFactories() {
     orderFactoryOpener_->TryOpenFactories();
 }
 
-Island::~Island() {
-    // The slot has no other way to be emptied.
-    if (Instance() == this) ResetForTests();
-}
+Island::~Island() = default;
 
 void Island::SetPrestigeValue() {
     warehouse_->SetPrestigeValue();
@@ -68,7 +62,7 @@ void Island::SetPartialPrestigeValue() {
     OpenRegionsAndFactories();
 }
 
-Data::IslandData Island::GetData() {
+Data::IslandData Island::GetData() const {
     Data::IslandData data;
     data.Prestige = prestige_->GetData();
     data.Missions = missions_->GetStateData();

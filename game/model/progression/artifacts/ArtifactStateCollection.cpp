@@ -8,6 +8,7 @@
 #include "framework/common/UniqueIdGenerator.h"
 #include "framework/time/TimerTicker.h"
 #include "game/model/progression/rareores/RareOreStateCollection.h"
+#include "engine/core/Resets.h"
 
 namespace Game::Core::World::Artifacts {
 
@@ -163,5 +164,11 @@ Game::Data::ArtifactStateCollectionData ArtifactStateCollection::GetStateData() 
     for (const ArtifactStateGroup& group : *this) data.Content.push_back(group.GetStateData());
     return data;
 }
+
+namespace {
+// Tests start from the state a new process has.
+[[maybe_unused]] const bool resetRegistered =
+    Engine::Resets::Register(Engine::Resets::Stage::Model, &ArtifactStateCollection::ResetForTests);
+}  // namespace
 
 }  // namespace Game::Core::World::Artifacts

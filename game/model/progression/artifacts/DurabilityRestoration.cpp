@@ -45,7 +45,8 @@ bool DurabilityRestoration::IsEnough() const {
 
 bool DurabilityRestoration::Restore() {
     if (cycles_ == 0 || !artifact_ || !IsEnough()) return false;
-    for (auto& ore : rareOres_) ore.Storage().TrySpend(OreCost());
+    // IsEnough() checked every ore above, so each spend succeeds.
+    for (auto& ore : rareOres_) (void)ore.Storage().TrySpend(OreCost());
     // Restoring raises the durability, which recomputes the cycles for what is still missing.
     artifact_->Durability().Restore(static_cast<float>(RestoreAmount()));
     if (Saving::SavingGame* saver = Saving::SavingGame::Instance()) saver->Save(false);

@@ -26,7 +26,8 @@ RareOreCraftingState::RareOreCraftingState(int savedAmount, std::shared_ptr<cons
 
 bool RareOreCraftingState::HasEnough() const { return rareOre_.Storage().Value() >= targetVolume_.Value(); }
 
-void RareOreCraftingState::Spend() { rareOre_.Storage().TrySpend(targetVolume_.Value()); }
+// Called only after HasEnough() held for every ore of the craft, so the spend succeeds.
+void RareOreCraftingState::Spend() { (void)rareOre_.Storage().TrySpend(targetVolume_.Value()); }
 
 void RareOreCraftingState::Recompute() {
     artifactQuality_.SetValue(config_->BonusPerOneOre * (targetVolume_.Value() - config_->MinimumOreAmount));

@@ -1,5 +1,8 @@
 #include "game/model/progression/rareores/RareOreStateCollection.h"
 
+#include <memory>
+
+#include "engine/core/Resets.h"
 #include "framework/boosters/Booster.h"
 #include "game/model/state/bonuses/GlobalBonuses.h"
 
@@ -51,5 +54,11 @@ Game::Data::RareOreStateCollectionData RareOreStateCollection::GetStateData() co
     for (const RareOreState& ore : *this) data.Content.push_back(ore.GetStateData());
     return data;
 }
+
+namespace {
+// Tests start from the state a new process has.
+[[maybe_unused]] const bool resetRegistered =
+    Engine::Resets::Register(Engine::Resets::Stage::Model, &RareOreStateCollection::ResetForTests);
+}  // namespace
 
 }  // namespace Game::Core::World::RareOres

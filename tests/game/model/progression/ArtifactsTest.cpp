@@ -3,6 +3,8 @@
 // tolerant loading, sets and the restoration of durability.
 #include <gtest/gtest.h>
 
+#include "framework/update/GlobalUpdate.h"
+
 #include <memory>
 #include <set>
 #include <string>
@@ -85,7 +87,6 @@ protected:
     static void ResetShared() {
         ArtifactStateCollection::ResetForTests();
         RareOres::RareOreStateCollection::ResetForTests();
-        GlobalBonuses::ResetForTests();
         Game::Core::Saving::SavingGame::ResetForTests();
     }
     std::unique_ptr<ArtifactStateGroup> MakeGroup(std::vector<Game::Data::ArtifactStateData> artifacts,
@@ -205,7 +206,9 @@ TEST_F(ArtifactTest, BreakingRaisesZeroThenTheOwnHandlerThenTheEquippedOnesAndDe
 }
 
 TEST_F(ArtifactTest, DestroyingTheEquippedOneLeavesNothingEquippedAndAsksForASave) {
-    auto* saver = Engine::GameObject::Create("Saver")->AddComponent<Game::Core::Saving::SavingGame>();
+    Engine::GameObject* saving = Engine::GameObject::Create("Saver");
+    saving->AddComponent<Pelm::MonoCache::GlobalUpdate>();
+    auto* saver = saving->AddComponent<Game::Core::Saving::SavingGame>();
     const double base = Gold();
     auto group = MakeGroup({Saved(1), Saved(2, RareType::Common, 100, {kGold}, true, 2)}, 1);
     ASSERT_FALSE(saver->IsSavingRequired());
@@ -318,7 +321,7 @@ TEST_F(ArtifactTest, RestorationOffersWholeCyclesUpToTheStepAndRecomputesAfterEa
 
     // Short of one ore: nothing is spent.
     artifact.Durability().SetValue(0);
-    ores.GetItem(3)->Storage().TrySpend(ores.GetItem(3)->Storage().Value() - 4);
+    ASSERT_TRUE(ores.GetItem(3)->Storage().TrySpend(ores.GetItem(3)->Storage().Value() - 4));
     EXPECT_FALSE(restoration.Restore());
     EXPECT_EQ(ores.GetItem(1)->Storage().Value(), 80);
     EXPECT_DOUBLE_EQ(artifact.Durability().Value(), 0);
@@ -409,7 +412,9 @@ TEST_F(ArtifactCollectionTest, ABoughtSetFillsEveryGroupWithAPlaceOfItsOwnAlsoWh
     }
     EXPECT_TRUE(collection.GetGroup(ArtifactType::Enlightenment)->CapacityTracker().IsFull());
 
-    // The store's grant: an unknown product, then the set once.
+    // The store's grant: an unknown product, then the set once (without an island it reports
+    // that its artifacts have nowhere to go).
+    Engine::LogCapture log;
     EXPECT_FALSE(sets.Confirm("no.such.product"));
     EXPECT_EQ(purchased, 0);
     EXPECT_TRUE(sets.Confirm(set.Config().ProductId));
@@ -457,7 +462,10 @@ class CraftingTest : public ArtifactCollectionTest {
 protected:
     void SetUp() override {
         ArtifactCollectionTest::SetUp();
-        saver = Engine::GameObject::Create("Saver")->AddComponent<Game::Core::Saving::SavingGame>();
+        // The saver is a dispatched component: it needs the scene's dispatcher.
+        Engine::GameObject* saving = Engine::GameObject::Create("Saver");
+        saving->AddComponent<Pelm::MonoCache::GlobalUpdate>();
+        saver = saving->AddComponent<Game::Core::Saving::SavingGame>();
         Build();
     }
     RareOreCraftingStateCollection& Crafting() { return artifacts->RareOreCraftingStateCollection(); }
@@ -493,7 +501,9 @@ TEST_F(CraftingTest, AmountsStartAtTheirMinimumAndEveryStepRecomputesAndSavesAls
     Game::Core::Saving::SavingGame::ResetForTests();
     Engine::Object::Destroy(saver->gameObject());
     Frames(1);
-    saver = Engine::GameObject::Create("Saver2")->AddComponent<Game::Core::Saving::SavingGame>();
+    Engine::GameObject* saving2 = Engine::GameObject::Create("Saver2");
+    saving2->AddComponent<Pelm::MonoCache::GlobalUpdate>();
+    saver = saving2->AddComponent<Game::Core::Saving::SavingGame>();
     repair.TargetVolume().Add(1);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(repair.TargetVolume().Value(), repair.Config().MaximumOreAmount);

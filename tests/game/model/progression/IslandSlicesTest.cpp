@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/data/Record.h"
+#include "engine/data/RecordWriter.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Clock.h"
 #include "framework/time/TimerTicker.h"
@@ -15,12 +16,10 @@ class IslandSlicesTest : public IsleTest::ModelTest {
 protected:
     void SetUp() override {
         ModelTest::SetUp();
-        PelmLibrary::Tools::TimerTicker::ResetForTests();
         Engine::GameObject::Create("TimerTicker")->AddComponent<PelmLibrary::Tools::TimerTicker>();
     }
     void TearDown() override {
         ModelTest::TearDown();
-        PelmLibrary::Tools::TimerTicker::ResetForTests();
     }
     static std::int64_t FileTimeIn(double seconds) {
         return Engine::Clock::Now().AddSeconds(seconds).ToFileTime();
@@ -37,12 +36,27 @@ TEST_F(IslandSlicesTest, TheProgressionSlicesComeBackAsSaved) {
     island.RareOreMining.WarehouseUpgrade.Level = 2;
     island.RareOreMining.WarehouseUpgrade.UpgradeTimer = {true, FileTimeIn(-60), FileTimeIn(3600)};
     island.RareOreMining.WarehouseUpgrade.InvestmentProducts.Products = {{2, 2000, 150}, {4, 200, 0}};
-    island.Talents.Content = {{1, 2}, {4, 1}};
-    island.Missions.TrainingMissions = {1, 3, {4, false, false, 2, 10}};
     island.Artifacts.RareOreCraftingStateCollection.Content = {{1, 12}, {2, 5}, {3, 4}};
     island.Artifacts.Content = {{1, 1, 7, 1, {{7, 3, 1, 2, false, {0.5}, {1}}}}, {2, 2, 0, 0, {}}, {3, 3, 0, 0, {}},
                                 {4, 4, 0, 0, {}}, {5, 5, 0, 0, {}}, {6, 6, 0, 0, {}}};
-    island.RoyalCourt.Content = {{1, {true, 11, {true, 3600, 1800}}}, {2, {false, 0, {}}}};
+    island.Talents.Content = {{1, 2}, {2, 0}, {3, 0}, {4, 1}, {5, 0}, {6, 0}, {7, 0}, {8, 0}, {9, 0}};
+    // The seventh training mission counts played time; the day's set is today's.
+    island.Missions.TrainingMissions = {1, 6, {7, false, false, 200, 600}};
+    island.Missions.DailyMissions = {Engine::Clock::Today().ToFileTime(),
+                                     {{1, true, false, false, 120, 900},
+                                      {2, true, true, true, 500, 500},
+                                      {3, true, false, false, 40, 1000}}};
+    island.Artifacts.ArtifactCrafting = {1, 0.5, 0.25};
+    island.RoyalCourt.Content = {{1, {true, 11, {true, 3600, 1800}}},
+                                 {2, {false, 0, {}}},
+                                 {3, {true, 32, {}}},
+                                 {4, {false, 0, {}}}};
+    // Every achievement, in Id order, with what its goal holds at the start.
+    data.Achievements.LastOpenAchievement = {20, true};
+    data.Achievements.Content = {{1, 0, true}};
+    for (int id : {10, 11, 12, 13, 14}) data.Achievements.Content.push_back({id, 1, false});
+    for (int id : {20, 21, 22, 23, 24, 25}) data.Achievements.Content.push_back({id, 30, false});
+    data.Achievements.Content[6] = {20, 1500, false};  // completed, not yet received
 
     const Boot boot = StartBoot(false);
     boot.gameInfo->InitData(data);
@@ -53,6 +67,7 @@ TEST_F(IslandSlicesTest, TheProgressionSlicesComeBackAsSaved) {
     EXPECT_EQ(Engine::ToJsonText(saved.Missions), Engine::ToJsonText(island.Missions));
     EXPECT_EQ(Engine::ToJsonText(saved.Artifacts), Engine::ToJsonText(island.Artifacts));
     EXPECT_EQ(Engine::ToJsonText(saved.RoyalCourt), Engine::ToJsonText(island.RoyalCourt));
+    EXPECT_EQ(Engine::ToJsonText(boot.gameInfo->GetStateData().Achievements), Engine::ToJsonText(data.Achievements));
 }
 
 }  // namespace

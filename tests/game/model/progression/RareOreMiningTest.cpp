@@ -43,7 +43,6 @@ protected:
     }
     static void ResetShared() {
         RareOreStateCollection::ResetForTests();
-        GlobalBonuses::ResetForTests();
     }
 };
 
@@ -122,7 +121,6 @@ protected:
         ModelTest::SetUp();
         PelmLibrary::Tools::TimerTicker::ResetForTests();
         RareOreStateCollection::ResetForTests();
-        GlobalBonuses::ResetForTests();
         Engine::GameObject::Create("TimerTicker")->AddComponent<PelmLibrary::Tools::TimerTicker>();
         boot = StartBoot(false);
         boot.gameInfo->InitData(Game::Core::Saving::StartingSavedData().GetData());
@@ -132,7 +130,6 @@ protected:
         ModelTest::TearDown();
         PelmLibrary::Tools::TimerTicker::ResetForTests();
         RareOreStateCollection::ResetForTests();
-        GlobalBonuses::ResetForTests();
     }
     RareOreMiningState& Mining() { return boot.gameInfo->Island()->RareOreMining(); }
     RareMineState& Mine(int id) { return *Mining().RareMines().GetItem(id); }

@@ -25,7 +25,7 @@ protected:
     Island& Build(const Game::Data::IslandData& data = {}, double gold = 30) {
         island.reset();
         currency.reset();
-        ResetSharedBoosters();
+        FreshBonusGroups();
         Game::Data::GameCurrencyData saved;
         saved.Gold = Game::Data::ScientificNotationData(gold);
         currency = std::make_unique<Game::GameCurrency>(saved);
@@ -86,8 +86,8 @@ TEST_F(IslandTest, TheRecordRoundTripsThroughItsJson) {
     Run(10);
     built.Regions().GetItem(3)->Open();
     Game::Data::IslandData data = built.GetData();
-    // Slices whose owners keep them for their own feature come back as they went in.
-    data.Talents.Content = {{2, 5}};
+    // Every talent is written, in Id order, with its level.
+    data.Talents.Content = {{1, 0}, {2, 5}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 0}, {9, 0}};
     const std::string json = Engine::ToJsonText(data);
 
     auto& again = Build(Engine::FromJsonText<Game::Data::IslandData>(json));

@@ -1,0 +1,19 @@
+#include "game/model/progression/achievements/AchievementWorld.h"
+
+#include "engine/core/Debug.h"
+#include "game/model/economy/rewards/RewardAccrual.h"
+
+namespace Game::Core::World::Achievements {
+
+void AchievementWorld::Pay(Game::RewardType type, double value) const {
+    if (Accrue) {
+        Accrue(type, value);
+        return;
+    }
+    if (auto* accrual = Game::Purchasing::RewardAccrual::Instance())
+        accrual->Accrue(type, value);
+    else
+        Engine::Debug::LogWarning("Achievements: no reward granter; the reward is skipped");
+}
+
+}  // namespace Game::Core::World::Achievements
