@@ -10,6 +10,7 @@
 #include "app/WindowDriver.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/sdl/SdlAudioOutput.h"
+#include "engine/core/Time.h"
 
 namespace {
 
@@ -28,17 +29,41 @@ CLI::Validator Seconds(bool allowZero) {
         allowZero ? "SECONDS>=0" : "SECONDS>0");
 }
 
+// At most the largest game time one frame may take: a longer step would move
+// the clock by the step but the game by that maximum.
+CLI::Validator FrameStep() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            const double largest = Engine::Time::maximumDeltaTime();
+            try {
+                if (std::stod(text) <= largest) return {};
+            } catch (const std::exception&) {
+            }
+            char limit[32];
+            std::snprintf(limit, sizeof limit, "%.4g", largest);
+            return "'" + text + "' is longer than a frame may be (at most " + limit + " s of game time)";
+        },
+        "SECONDS<=1/3");
+}
+
+CLI::Validator NotEmpty() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string { return text.empty() ? "the folder name is empty" : std::string(); },
+        "DIR");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     Isleworks::RunOptions options;
     CLI::App cli{"Isleworks, an idle production game"};
     cli.add_flag("--headless", options.headless, "Run without a window, on virtual time");
-    cli.add_option("--data-dir", options.dataDir, "Folder for save files and preferences");
+    cli.add_option("--data-dir", options.dataDir, "Folder for save files and preferences")->check(NotEmpty());
     cli.add_option("--seconds", options.seconds, "Seconds of game time to run (headless: 60 when 0 or not given; windowed: 0 runs until closed)")
         ->check(Seconds(true));
     cli.add_option("--step", options.step, "Seconds of game time per headless frame")
-        ->check(Seconds(false));
+        ->check(Seconds(false))
+        ->check(FrameStep());
     std::string screenshot;
     cli.add_option("--screenshot", screenshot,
                    "Write the last drawn frame to this PNG file at exit (windowed)");

@@ -2,10 +2,13 @@
 // level 50 and working, with an active manager and a selling merchant. The
 // stocks are brought back to half their capacity now and then (outside the
 // timing), so that no factory settles into waiting for space or ingredients.
+// The same over 1 to 10,000 factories: as many such islands as it takes, each
+// with its own warehouse and gold, the last one with part of the products.
 #include <benchmark/benchmark.h>
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "bench/support/BenchSupport.h"
 #include "config/factories/FactoryConfig.h"
@@ -35,7 +38,8 @@ struct Island {
     std::map<int, std::unique_ptr<Factory>> factories;
 };
 
-std::unique_ptr<Island> BuildIsland() {
+// The first `factories` products of the catalogue (all of them unless given).
+std::unique_ptr<Island> BuildIsland(std::size_t factories = static_cast<std::size_t>(-1)) {
     auto island = std::make_unique<Island>();
     island->products = std::make_unique<ProductCollection>();
     Data::WarehouseData warehouse;
@@ -44,6 +48,7 @@ std::unique_ptr<Island> BuildIsland() {
     const auto factoryConfig = Core::Factories::Data::FactoryConfig::Load();
     const auto managerOffers = Core::Factories::Data::FactoryManagerOfferConfig::LoadAll();
     for (Product& product : *island->products) {
+        if (island->factories.size() == factories) break;
         const int id = product.Config().Id;
         product.SetResearched();
         product.Open();
@@ -105,5 +110,42 @@ void ProductionTick(benchmark::State& state) {
     PelmLibrary::Tools::TimerTicker::ResetForTests();
 }
 BENCHMARK(ProductionTick);
+
+void ProductionTickAt(benchmark::State& state) {
+    Engine::Application::ResetForTests();
+    Engine::Paths::SetAssetsRoot(ISLE_TEST_ASSETS);
+    PelmLibrary::Tools::TimerTicker::ResetForTests();
+    auto* ticker = Engine::GameObject::Create("TimerTicker")->AddComponent<PelmLibrary::Tools::TimerTicker>();
+    const auto wanted = static_cast<std::size_t>(state.range(0));
+    std::vector<std::unique_ptr<Island>> islands;
+    std::size_t factories = 0;
+    while (factories < wanted) {
+        islands.push_back(BuildIsland(wanted - factories));
+        factories += islands.back()->factories.size();
+        Bench::RestockToHalf(*islands.back()->warehouse);
+    }
+    std::int64_t ticks = 0;
+    for (auto _ : state) {
+        ticker->OnTimeTick(kTick);
+        if (++ticks % kRestockEvery == 0) {
+            state.PauseTiming();
+            for (auto& island : islands) Bench::RestockToHalf(*island->warehouse);
+            state.ResumeTiming();
+        }
+    }
+    int working = 0;
+    for (auto& island : islands)
+        for (auto& [id, factory] : island->factories)
+            if (factory->Production().ProductionCycle().Timer().IsActive()) ++working;
+    state.counters["factories"] = static_cast<double>(factories);
+    state.counters["working_at_end"] = working;
+    state.counters["per_factory_tick"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(factories),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    islands.clear();
+    Engine::Application::ResetForTests();
+    PelmLibrary::Tools::TimerTicker::ResetForTests();
+}
+BENCHMARK(ProductionTickAt)->Arg(1)->Arg(14)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

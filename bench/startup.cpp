@@ -1,6 +1,6 @@
 // Start-up: from an empty engine to the game scene live, through the preload
 // scene, the phone's save driver and the model build, for a new game and for
-// a late-game save. The boot's documented pauses (0.1 s and 0.25 s of real
+// a late-game save. The boot's two pauses (0.1 s and 0.25 s of real
 // time) are left out, and frames run back to back as on the headless driver,
 // so the figure is the start-up's own work, not the frame pacing. The
 // late-game run also reports the process's resident memory. The last one

@@ -1,8 +1,11 @@
 // Checks that every folder of configuration assets keyed by Id shares: each Id
-// once, and every product a line names present in the catalogue.
+// once, Ids without gaps where the model steps from one to the next, every
+// product a line names present in the catalogue, and numbers within their
+// meaning.
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <set>
@@ -28,6 +31,47 @@ void CheckUniqueIds(const std::vector<NamedAsset<T>>& assets, std::string_view f
     }
 }
 
+// Ids the model steps through one by one (the next of an Id is Id + 1, or a
+// saved Id finds its row): they run from first without gaps. A deleted asset
+// leaves no file to blame, so the folder is named with the Id it lacks.
+template <class T, class GetId>
+void CheckIdsWithoutGaps(std::string_view folder, const std::vector<NamedAsset<T>>& assets, std::string_view field,
+                         std::string_view what, int first, GetId getId) {
+    std::set<int> ids;
+    for (const auto& asset : assets) ids.insert(getId(*asset.Asset));
+    int expected = first;
+    for (const int id : ids) {
+        if (id < first) continue;  // the folder's own range check names that file
+        if (id != expected)
+            ThrowBrokenAsset(folder, field,
+                             "no " + std::string(what) + " has the Id " + std::to_string(expected) +
+                                 " (the Ids run from " + std::to_string(first) + " to " +
+                                 std::to_string(*ids.rbegin()) + " without gaps; is a file missing?)");
+        ++expected;
+    }
+}
+
+// Prices, times, counts and capacities: finite and not below zero.
+inline void CheckNotNegative(std::string_view path, const std::string& field, double value) {
+    if (!std::isfinite(value) || value < 0)
+        ThrowBrokenAsset(path, field, "must be a number of 0 or more, got " + std::to_string(value));
+}
+
+// Numbers that divide: finite and above zero.
+inline void CheckPositive(std::string_view path, const std::string& field, double value) {
+    if (!std::isfinite(value) || !(value > 0))
+        ThrowBrokenAsset(path, field, "must be a number above 0, got " + std::to_string(value));
+}
+
+// What every manager and merchant shares: a level range and experience that
+// do not run backwards.
+template <class Staff>
+void CheckStaff(std::string_view path, const std::string& entry, const Staff& staff) {
+    CheckNotNegative(path, entry + ".MaximumLevel", staff.MaximumLevel);
+    CheckNotNegative(path, entry + ".BaseExperience", staff.BaseExperience);
+    CheckNotNegative(path, entry + ".IncreaseExperience", staff.IncreaseExperience);
+}
+
 inline std::set<int> ProductIds(const std::vector<std::shared_ptr<const Core::Products::Data::ProductConfig>>& products) {
     std::set<int> ids;
     for (const auto& product : products) ids.insert(product->Id);
@@ -35,7 +79,14 @@ inline std::set<int> ProductIds(const std::vector<std::shared_ptr<const Core::Pr
 }
 
 inline void CheckProductId(std::string_view path, const std::string& field, int productId, const std::set<int>& ids) {
-    if (!ids.contains(productId)) ThrowBrokenAsset(path, field, "no product has the Id " + std::to_string(productId));
+    if (ids.contains(productId)) return;
+    // The catalogue is checked first, so its Ids run from 1 to the last without gaps: say where they end, as
+    // the Id may be right and the product's file the one missing.
+    const std::string catalogue = ids.empty() ? std::string(" (the catalogue is empty)")
+                                              : " (the products in \"" +
+                                                    std::string(Core::Products::Data::ProductConfig::Path) +
+                                                    "\" run from 1 to " + std::to_string(*ids.rbegin()) + ")";
+    ThrowBrokenAsset(path, field, "no product has the Id " + std::to_string(productId) + catalogue);
 }
 
 // The assets of a folder in file-name order, sorted by Id (stable, so equal Ids keep the file order).

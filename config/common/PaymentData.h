@@ -7,7 +7,7 @@
 
 namespace Game::Data {
 
-// Null stands for the documented NULL, which C++ reserves.
+// Null, not NULL: NULL is a macro in C++.
 enum class PaymentType : int { Null = 0, Gold = 1, Gems = 2, Real = 3, Managers = 4 };
 
 struct PaymentData {

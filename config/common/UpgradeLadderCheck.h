@@ -1,6 +1,6 @@
 // The checks every timed-upgrade ladder shares (warehouse and research): a
-// level has at most one entry, levels start at 1, and every requirement names
-// a product of the catalogue.
+// level has at most one entry, levels start at 1, every requirement names a
+// product of the catalogue, and times, capacities and counts are not negative.
 #pragma once
 
 #include <memory>
@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "config/common/ConfigAssets.h"
+#include "config/common/FolderChecks.h"
 #include "config/products/ProductConfig.h"
 
 namespace Game::Config {
@@ -18,8 +18,7 @@ template <class Entry>
 void CheckUpgradeLadder(
     std::string_view path, std::string_view recordName, const std::vector<Entry>& upgrades,
     const std::vector<std::shared_ptr<const Core::Products::Data::ProductConfig>>& products) {
-    std::set<int> productIds;
-    for (const auto& product : products) productIds.insert(product->Id);
+    const std::set<int> productIds = ProductIds(products);
     std::set<int> levels;
     for (std::size_t i = 0; i < upgrades.size(); ++i) {
         const std::string entry = std::string(recordName) + ".Upgrades[" + std::to_string(i) + "]";
@@ -29,11 +28,12 @@ void CheckUpgradeLadder(
         if (!levels.insert(level).second)
             ThrowBrokenAsset(path, entry + ".Level",
                              "the level " + std::to_string(level) + " has another entry");
+        CheckNotNegative(path, entry + ".UpgradeTime", upgrades[i].UpgradeTime);
+        CheckNotNegative(path, entry + ".MultiplierCapacity", upgrades[i].MultiplierCapacity);
         for (std::size_t j = 0; j < upgrades[i].Products.size(); ++j) {
-            const int productId = upgrades[i].Products[j].ProductId;
-            if (!productIds.contains(productId))
-                ThrowBrokenAsset(path, entry + ".Products[" + std::to_string(j) + "].ProductId",
-                                 "no product has the Id " + std::to_string(productId));
+            const std::string line = entry + ".Products[" + std::to_string(j) + "]";
+            CheckProductId(path, line + ".ProductId", upgrades[i].Products[j].ProductId, productIds);
+            CheckNotNegative(path, line + ".Count", static_cast<double>(upgrades[i].Products[j].Count));
         }
     }
 }

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "config/common/ConfigAssets.h"
+#include "config/common/FolderChecks.h"
 
 namespace Game::Core::Factories::Data {
 
@@ -22,7 +22,16 @@ void FactoryConfig::Check(std::string_view path, const FactoryConfig& config) {
                                      "the offer Id " + std::to_string(offer.Id) +
                                          " differs from its merchant's Id " +
                                          std::to_string(offer.MerchantConfig.Id));
+        Config::CheckNotNegative(path, entry + ".PaymentData.Price", offer.PaymentData.Price);
+        const std::string merchant = entry + ".MerchantConfig";
+        Config::CheckStaff(path, merchant, offer.MerchantConfig);
+        Config::CheckNotNegative(path, merchant + ".SalesPerLevel", offer.MerchantConfig.SalesPerLevel);
+        Config::CheckNotNegative(path, merchant + ".MultiplierPrice", offer.MerchantConfig.MultiplierPrice);
+        Config::CheckNotNegative(path, merchant + ".IncreaseMultiplierPrice",
+                                 offer.MerchantConfig.IncreaseMultiplierPrice);
+        Config::CheckNotNegative(path, merchant + ".ExecutionTime", offer.MerchantConfig.ExecutionTime);
     }
+    Config::CheckNotNegative(path, "FactoryConfig.Production.CoefUpgradePrice", config.Production.CoefUpgradePrice);
 }
 
 std::shared_ptr<const FactoryConfig> FactoryConfig::Load() {

@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 
+#include "config/common/FolderChecks.h"
+
 namespace Game::Core::Factories::Data {
 
 void FactoryManagerOfferConfig::Check(
@@ -21,7 +23,19 @@ void FactoryManagerOfferConfig::Check(
                                      "the offer Id " + std::to_string(offer.Id) +
                                          " differs from its manager's Id " +
                                          std::to_string(offer.ManagerConfig.Id));
+        if (offer.Id < 1)
+            Config::ThrowBrokenAsset(asset.Path, "FactoryManagerOfferConfig.Id",
+                                     "an Id must be 1 or more, got " + std::to_string(offer.Id));
+        Config::CheckNotNegative(asset.Path, "FactoryManagerOfferConfig.PaymentData.Price", offer.PaymentData.Price);
+        Config::CheckStaff(asset.Path, "FactoryManagerOfferConfig.ManagerConfig", offer.ManagerConfig);
+        Config::CheckNotNegative(asset.Path, "FactoryManagerOfferConfig.ManagerConfig.BaseBonus",
+                                 offer.ManagerConfig.BaseBonus);
+        Config::CheckNotNegative(asset.Path, "FactoryManagerOfferConfig.ManagerConfig.IncreaseBonus",
+                                 offer.ManagerConfig.IncreaseBonus);
     }
+    // Saves name the offers and the active manager by Id.
+    Config::CheckIdsWithoutGaps(Path, assets, "FactoryManagerOfferConfig.Id", "manager offer", 1,
+                                [](const FactoryManagerOfferConfig& c) { return c.Id; });
 }
 
 std::vector<std::shared_ptr<const FactoryManagerOfferConfig>> FactoryManagerOfferConfig::LoadAll() {

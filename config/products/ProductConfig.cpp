@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 
+#include "config/common/FolderChecks.h"
+
 namespace Game::Core::Products::Data {
 
 namespace {
@@ -39,18 +41,18 @@ void ProductConfig::Check(const std::vector<Config::NamedAsset<ProductConfig>>& 
                 asset.Path, "ProductConfig.Id",
                 "the Id " + std::to_string(id) + " is also used by \"" + it->second + "\"");
     }
-    int expected = 1;
-    for (const auto& [id, path] : ids) {
-        if (id != expected)
-            Config::ThrowBrokenAsset(
-                path, "ProductConfig.Id",
-                "product Ids run from 1 without gaps, but " + std::to_string(expected) + " is missing");
-        ++expected;
-    }
+    // Regions and factories are the products' Ids: a deleted product is a gap in the folder, not a fault of
+    // the next product's file.
+    Config::CheckIdsWithoutGaps(Path, assets, "ProductConfig.Id", "product", 1,
+                                [](const ProductConfig& c) { return c.Id; });
     for (const auto& asset : assets) {
         const ProductConfig& config = *asset.Asset;
-        if (!(config.ProductionTime > 0))
-            Config::ThrowBrokenAsset(asset.Path, "ProductConfig.ProductionTime", "must be above 0");
+        Config::CheckPositive(asset.Path, "ProductConfig.ProductionTime", config.ProductionTime);
+        Config::CheckNotNegative(asset.Path, "ProductConfig.ProductionCount", config.ProductionCount);
+        Config::CheckNotNegative(asset.Path, "ProductConfig.SellPrice", config.SellPrice);
+        Config::CheckNotNegative(asset.Path, "ProductConfig.UpgradePrice", config.UpgradePrice);
+        Config::CheckNotNegative(asset.Path, "ProductConfig.ResearchPoints", config.ResearchPoints);
+        Config::CheckNotNegative(asset.Path, "ProductConfig.FactoryCount", config.FactoryCount);
         for (std::size_t i = 0; i < config.Recipe.size(); ++i) {
             CheckReference(asset, ids, config.Recipe[i].ProductId, Field("Recipe", i, "ProductId"));
             if (config.Recipe[i].Count < 1)

@@ -12,7 +12,7 @@
 
 namespace Game::Core::Products::Data {
 
-// Null stands for the documented NULL, which C++ reserves.
+// Null, not NULL: NULL is a macro in C++.
 enum class CategoryType : int {
     Null = 0,
     Wood = 1,

@@ -13,7 +13,7 @@
 
 namespace Game {
 
-// Null stands for the documented NULL, which C++ reserves.
+// Null, not NULL: NULL is a macro in C++.
 enum class PromoType : int {
     Null = 0,
     Regular = 1,

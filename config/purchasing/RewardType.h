@@ -3,7 +3,7 @@
 
 namespace Game {
 
-// Null stands for the documented NULL, which C++ reserves.
+// Null, not NULL: NULL is a macro in C++.
 enum class RewardType : int {
     Null = 0,
     Gold = 1,

@@ -9,6 +9,11 @@ namespace Game::Core::Researches::Data {
 void ResearchConfig::Check(
     std::string_view path, const ResearchConfig& config,
     const std::vector<std::shared_ptr<const Products::Data::ProductConfig>>& products) {
+    Config::CheckNotNegative(path, "ResearchConfig.Price", config.Price);
+    Config::CheckNotNegative(path, "ResearchConfig.CoefPrice", config.CoefPrice);
+    Config::CheckNotNegative(path, "ResearchConfig.BaseSpeed", config.BaseSpeed);
+    Config::CheckNotNegative(path, "ResearchConfig.IncreaseSpeed", config.IncreaseSpeed);
+    Config::CheckNotNegative(path, "ResearchConfig.PrestigeBonusIncrease", config.PrestigeBonusIncrease);
     Config::CheckUpgradeLadder(path, "ResearchConfig", config.Upgrades, products);
 }
 

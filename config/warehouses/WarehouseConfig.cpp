@@ -7,6 +7,7 @@ namespace Game::Core::Warehouses::Data {
 void WarehouseConfig::Check(
     std::string_view path, const WarehouseConfig& config,
     const std::vector<std::shared_ptr<const Products::Data::ProductConfig>>& products) {
+    Config::CheckNotNegative(path, "WarehouseConfig.Capacity", config.Capacity);
     Config::CheckUpgradeLadder(path, "WarehouseConfig", config.Upgrades, products);
 }
 

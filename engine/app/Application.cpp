@@ -2,8 +2,10 @@
 
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/Resets.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 
@@ -54,5 +56,14 @@ void Application::ResetForTests() {
     targetFrameRate_ = -1;
     QualitySettings::SetVSyncCount(1);
 }
+
+namespace {
+// Tests start from the state a new process has.
+[[maybe_unused]] const bool resetRegistered =
+    Engine::Resets::Register(Engine::Resets::Stage::Scene, [] {
+        Application::ResetForTests();
+        Input::ResetForTests();
+    });
+}  // namespace
 
 }  // namespace Engine

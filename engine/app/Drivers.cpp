@@ -1,7 +1,9 @@
 #include "engine/app/Drivers.h"
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <thread>
 
 #include "engine/app/Application.h"
@@ -9,11 +11,43 @@
 
 namespace Engine {
 
+namespace {
+
+std::atomic<int> receivedSignal{0};
+static_assert(std::atomic<int>::is_always_lock_free, "a signal handler may only touch lock-free atomics");
+
+extern "C" void OnQuitSignal(int signal) {
+    receivedSignal.store(signal);
+    std::signal(signal, SIG_DFL);
+}
+
+// The driver's check before every frame.
+bool ShouldStop() {
+    if (receivedSignal.load() != 0) Application::Quit();
+    return Application::QuitRequested();
+}
+
+}  // namespace
+
+QuitOnSignals::QuitOnSignals() {
+    receivedSignal.store(0);
+    std::signal(SIGINT, OnQuitSignal);
+    std::signal(SIGTERM, OnQuitSignal);
+}
+
+QuitOnSignals::~QuitOnSignals() {
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+    receivedSignal.store(0);
+}
+
+int QuitOnSignals::Received() { return receivedSignal.load(); }
+
 long VirtualTimeDriver::Run(double seconds, const std::function<void()>& afterFrame) {
     if (!Clock::HasOverride()) Clock::SetOverride(Clock::Now());
     const long frames = std::lround(seconds / step_);
     long done = 0;
-    while (done < frames && !Application::QuitRequested()) {
+    while (done < frames && !ShouldStop()) {
         Clock::Advance(TimeSpan::FromSeconds(step_));
         Application::Frame(step_, step_);
         ++done;
@@ -28,7 +62,7 @@ long RealTimeDriver::Run(double seconds, const std::function<void()>& afterFrame
     const auto start = clock::now();
     auto last = start;
     long done = 0;
-    while (!Application::QuitRequested()) {
+    while (!ShouldStop()) {
         const int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
         const auto budget = std::chrono::duration<double>(1.0 / fps);
         auto now = clock::now();

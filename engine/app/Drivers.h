@@ -6,6 +6,20 @@
 
 namespace Engine {
 
+// While one lives, SIGINT and SIGTERM end the run as a quit: the driver stops
+// after the frame under way and sends the quit notification, so the game's
+// quit save runs. A second signal ends the process at once.
+class QuitOnSignals {
+public:
+    QuitOnSignals();
+    ~QuitOnSignals();
+    QuitOnSignals(const QuitOnSignals&) = delete;
+    QuitOnSignals& operator=(const QuitOnSignals&) = delete;
+
+    // The signal received, 0 for none.
+    static int Received();
+};
+
 // Every frame advances game time, real time and the wall clock by the same
 // fixed step, as fast as the CPU allows.
 class VirtualTimeDriver {

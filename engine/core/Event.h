@@ -90,8 +90,14 @@ public:
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
     Event(Event&&) noexcept = default;
-    Event& operator=(Event&&) noexcept = default;
-    ~Event() = default;
+    Event& operator=(Event&& other) noexcept {
+        if (this != &other) {
+            Release();
+            core_ = std::move(other.core_);
+        }
+        return *this;
+    }
+    ~Event() { Release(); }
 
     [[nodiscard("keep the connection to be able to unsubscribe")]] Connection Subscribe(Handler handler) {
         if (!core_) core_ = std::make_shared<Core>();
@@ -113,62 +119,73 @@ protected:
     }
 
 private:
+    // Handlers sit in subscription order; a connection names its slot through
+    // a handle (index and generation), so a disconnect finds it without a scan.
+    // A disconnected slot is only marked; the list is compacted (keeping the
+    // order) once half of it is dead, so dropping n connections costs O(n).
     struct Slot {
-        std::uint64_t id;
         Handler handler;
+        std::uint32_t handle;
+        bool live;
+    };
+    struct Handle {
+        std::uint32_t position;
+        std::uint32_t generation;
+        bool pending;  // the slot is in the list of those added during a raise
     };
 
     struct Core final : detail::EventCore {
         std::vector<Slot> slots;
         std::vector<Slot> pending;  // added while a raise runs
-        std::uint64_t nextId = 1;
+        std::vector<Handle> handles;
+        std::vector<std::uint32_t> freeHandles;
+        std::size_t deadSlots = 0;
+        std::size_t deadPending = 0;
         int raising = 0;
-        bool dirty = false;  // a slot was removed while raising
+        // Set when the event goes away during a raise: the core then keeps
+        // itself until the outermost raise returns.
+        std::shared_ptr<Core> keepAlive;
 
         std::uint64_t Add(Handler h) {
-            std::uint64_t id = nextId++;
-            if (raising > 0)
-                pending.push_back(Slot{id, std::move(h)});
-            else
-                slots.push_back(Slot{id, std::move(h)});
-            return id;
+            std::uint32_t index;
+            if (!freeHandles.empty()) {
+                index = freeHandles.back();
+                freeHandles.pop_back();
+            } else {
+                index = static_cast<std::uint32_t>(handles.size());
+                handles.push_back(Handle{0, 1, false});
+            }
+            Handle& handle = handles[index];
+            auto& list = raising > 0 ? pending : slots;
+            handle.position = static_cast<std::uint32_t>(list.size());
+            handle.pending = raising > 0;
+            list.push_back(Slot{std::move(h), index, true});
+            return (static_cast<std::uint64_t>(handle.generation) << 32) | index;
         }
 
         void Disconnect(std::uint64_t id) override {
-            for (auto& s : slots) {
-                if (s.id == id) {
-                    if (raising > 0) {
-                        s.id = 0;  // tombstone; compacted after the raise
-                        dirty = true;
-                    } else {
-                        Erase(id);
-                    }
-                    return;
-                }
+            const auto index = static_cast<std::uint32_t>(id & 0xffffffffu);
+            const auto generation = static_cast<std::uint32_t>(id >> 32);
+            if (index >= handles.size() || handles[index].generation != generation) return;
+            Handle& handle = handles[index];
+            Slot& slot = handle.pending ? pending[handle.position] : slots[handle.position];
+            slot.live = false;
+            // A handler may be running (it may be the one disconnecting); it is
+            // destroyed once no raise walks the list.
+            if (raising == 0) slot.handler = nullptr;
+            ++(handle.pending ? deadPending : deadSlots);
+            ++handle.generation;
+            freeHandles.push_back(index);
+            if (raising > 0) return;
+            // The latest subscriptions are often the first to go: drop dead tail slots at once.
+            while (!slots.empty() && !slots.back().live) {
+                slots.pop_back();
+                --deadSlots;
             }
-            for (auto it = pending.begin(); it != pending.end(); ++it) {
-                if (it->id == id) {
-                    pending.erase(it);
-                    return;
-                }
-            }
+            if (deadSlots * 2 > slots.size()) Compact();
         }
 
-        void Erase(std::uint64_t id) {
-            for (auto it = slots.begin(); it != slots.end(); ++it) {
-                if (it->id == id) {
-                    slots.erase(it);
-                    return;
-                }
-            }
-        }
-
-        std::size_t LiveCount() const {
-            std::size_t n = pending.size();
-            for (const auto& s : slots)
-                if (s.id != 0) ++n;
-            return n;
-        }
+        std::size_t LiveCount() const { return slots.size() - deadSlots + pending.size() - deadPending; }
 
         void Raise(Args&... args) {
             const std::size_t count = slots.size();
@@ -180,24 +197,54 @@ private:
                 }
             } guard{this};
             for (std::size_t i = 0; i < count; ++i) {
-                // The vector cannot grow while raising (additions go to pending),
-                // so the slot stays in place for the duration of the call.
+                // The list cannot grow or shrink while raising (additions go to
+                // pending, removals only mark), so the slot stays in place.
                 Slot& s = slots[i];
-                if (s.id != 0) s.handler(args...);
+                if (s.live) s.handler(args...);
             }
         }
 
+        void Compact() {
+            std::size_t kept = 0;
+            for (std::size_t i = 0; i < slots.size(); ++i) {
+                if (!slots[i].live) continue;
+                if (kept != i) slots[kept] = std::move(slots[i]);
+                handles[slots[kept].handle].position = static_cast<std::uint32_t>(kept);
+                ++kept;
+            }
+            slots.resize(kept);
+            deadSlots = 0;
+        }
+
         void Settle() {
-            if (dirty) {
-                std::erase_if(slots, [](const Slot& s) { return s.id == 0; });
-                dirty = false;
+            if (deadSlots > 0) {
+                if (deadSlots * 2 > slots.size()) {
+                    Compact();
+                } else {
+                    for (auto& s : slots)
+                        if (!s.live) s.handler = nullptr;
+                }
             }
-            if (!pending.empty()) {
-                for (auto& p : pending) slots.push_back(std::move(p));
-                pending.clear();
+            for (auto& p : pending) {
+                if (!p.live) continue;
+                Handle& handle = handles[p.handle];
+                handle.position = static_cast<std::uint32_t>(slots.size());
+                handle.pending = false;
+                slots.push_back(std::move(p));
             }
+            pending.clear();
+            deadPending = 0;
+            // Last: this may destroy the core.
+            if (keepAlive) auto last = std::move(keepAlive);
         }
     };
+
+    // The event goes away (or is replaced): a raise still walking the core
+    // keeps it until that raise returns.
+    void Release() {
+        if (core_ && core_->raising > 0) core_->keepAlive = core_;
+        core_.reset();
+    }
 
     std::shared_ptr<Core> core_;
 };

@@ -17,6 +17,7 @@ struct Settings {
     std::optional<std::string> dataPath;
     bool dataPathCreated = false;
     std::optional<std::string> assetsRoot;
+    std::string productName;
 };
 
 Settings& TheSettings() {
@@ -24,12 +25,14 @@ Settings& TheSettings() {
     return s;
 }
 
-std::string DefaultDataPath() {
+std::string DefaultDataPath(const std::string& productName) {
+    if (productName.empty())
+        throw std::runtime_error("No data directory: the application has not named the game");
     // XDG asks for an absolute path; a relative one is to be ignored.
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg != nullptr && xdg[0] == '/') return std::string(xdg) + "/isleworks";
+    if (xdg != nullptr && xdg[0] == '/') return std::string(xdg) + "/" + productName;
     const char* home = std::getenv("HOME");
-    if (home != nullptr && home[0] != '\0') return std::string(home) + "/.local/share/isleworks";
+    if (home != nullptr && home[0] != '\0') return std::string(home) + "/.local/share/" + productName;
     throw std::runtime_error("No data directory: neither XDG_DATA_HOME nor HOME is set");
 }
 
@@ -49,7 +52,7 @@ std::string DefaultAssetsRoot() {
 std::string Paths::PersistentDataPath() {
     Settings& s = TheSettings();
     std::lock_guard lock(s.mutex);
-    if (!s.dataPath) s.dataPath = DefaultDataPath();
+    if (!s.dataPath) s.dataPath = DefaultDataPath(s.productName);
     if (!s.dataPathCreated) {
         FileIO::CreateDirectories(*s.dataPath);
         s.dataPathCreated = true;
@@ -79,12 +82,21 @@ void Paths::SetAssetsRoot(const std::string& directory) {
     s.assetsRoot = directory;
 }
 
+void Paths::SetProductName(const std::string& name) {
+    if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..")
+        throw std::invalid_argument("The game's name must be one folder name");
+    Settings& s = TheSettings();
+    std::lock_guard lock(s.mutex);
+    s.productName = name;
+}
+
 void Paths::ResetForTests() {
     Settings& s = TheSettings();
     std::lock_guard lock(s.mutex);
     s.dataPath.reset();
     s.dataPathCreated = false;
     s.assetsRoot.reset();
+    s.productName.clear();
 }
 
 }  // namespace Engine

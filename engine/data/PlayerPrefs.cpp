@@ -12,6 +12,7 @@
 #include <variant>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Resets.h"
 #include "engine/data/FileIO.h"
 #include "engine/data/Paths.h"
 #include "engine/data/Record.h"
@@ -165,5 +166,11 @@ void PlayerPrefs::ResetForTests() {
     s.values.clear();
     s.loaded = false;
 }
+
+namespace {
+// Tests start from the state a new process has.
+[[maybe_unused]] const bool resetRegistered =
+    Engine::Resets::Register(Engine::Resets::Stage::Services, &PlayerPrefs::ResetForTests);
+}  // namespace
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Resets.h"
 
 namespace Engine {
 
@@ -56,5 +57,11 @@ void Browser::ResetForTests() {
     o.urls.clear();
     o.opener = nullptr;
 }
+
+namespace {
+// Tests start from the state a new process has.
+[[maybe_unused]] const bool resetRegistered =
+    Engine::Resets::Register(Engine::Resets::Stage::Services, &Browser::ResetForTests);
+}  // namespace
 
 }  // namespace Engine

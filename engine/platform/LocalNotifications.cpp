@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Resets.h"
 #include "engine/data/FileIO.h"
 #include "engine/data/Paths.h"
 #include "engine/data/RecordReader.h"
@@ -184,5 +185,11 @@ void LocalNotifications::ResetForTests() {
     Flush();
     S() = State{};
 }
+
+namespace {
+// Tests start from the state a new process has.
+[[maybe_unused]] const bool resetRegistered =
+    Engine::Resets::Register(Engine::Resets::Stage::Services, &LocalNotifications::ResetForTests);
+}  // namespace
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #include "engine/scene/Screen.h"
 
+#include "engine/core/Resets.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -36,5 +38,11 @@ void Screen::ResetForTests() {
     safeArea_ = {};
     dpi_ = 160;
 }
+
+namespace {
+// Tests start from the state a new process has.
+[[maybe_unused]] const bool resetRegistered =
+    Engine::Resets::Register(Engine::Resets::Stage::Services, &Screen::ResetForTests);
+}  // namespace
 
 }  // namespace Engine

@@ -10,6 +10,8 @@
 #include <thread>
 #include <utility>
 
+#include "engine/core/Resets.h"
+
 namespace Engine {
 
 namespace {
@@ -471,5 +473,11 @@ void AdMediation::ResetForTests() {
     m.bannerVisible = false;
     ++m.bannerRequest;
 }
+
+namespace {
+// Tests start from the state a new process has.
+[[maybe_unused]] const bool resetRegistered =
+    Engine::Resets::Register(Engine::Resets::Stage::Services, &AdMediation::ResetForTests);
+}  // namespace
 
 }  // namespace Engine

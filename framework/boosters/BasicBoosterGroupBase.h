@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
 #include <vector>
 
@@ -17,12 +18,15 @@ public:
     BasicBoosterGroupBase(const BasicBoosterGroupBase&) = delete;
     BasicBoosterGroupBase& operator=(const BasicBoosterGroupBase&) = delete;
 
-    // No duplicate check: a booster added twice counts twice.
+    // No duplicate check: a booster added twice counts twice. A member that is
+    // destroyed leaves the group by itself (every occurrence of it).
     void Add(typename TFamily::IBooster& booster) override {
-        boosters_.push_back(&booster);
+        auto* member = &booster;
+        boosters_.push_back(member);
         subscriptions_.push_back(
             Subscription{booster.ActiveChanged().Subscribe([this](bool) { Recompute(); }),
-                         booster.ValueChanged().Subscribe([this](double) { Recompute(); })});
+                         booster.ValueChanged().Subscribe([this](double) { Recompute(); }),
+                         booster.Ended().Subscribe([this, member] { RemoveEvery(member); })});
         Recompute();
     }
     // Takes out the first occurrence; a booster that is not a member changes nothing.
@@ -49,6 +53,11 @@ public:
 
 protected:
     BasicBoosterGroupBase() = default;
+    // Lets go of every member without recomputing (the group is going away).
+    void ReleaseMembers() {
+        subscriptions_.clear();
+        boosters_.clear();
+    }
     void Recompute() {
         value_ = Combine(boosters_);
         valueChanged_.Raise(value_);
@@ -56,9 +65,22 @@ protected:
     virtual double Combine(const std::vector<typename TFamily::IBooster*>& boosters) const = 0;
 
 private:
+    // The member's own parts are gone already: only its address is compared.
+    void RemoveEvery(typename TFamily::IBooster* member) {
+        bool removed = false;
+        for (std::size_t i = boosters_.size(); i-- > 0;) {
+            if (boosters_[i] != member) continue;
+            boosters_.erase(boosters_.begin() + static_cast<std::ptrdiff_t>(i));
+            subscriptions_.erase(subscriptions_.begin() + static_cast<std::ptrdiff_t>(i));
+            removed = true;
+        }
+        if (removed) Recompute();
+    }
+
     struct Subscription {
         Pelm::ScopedConnection active;
         Pelm::ScopedConnection value;
+        Pelm::ScopedConnection ended;
     };
 
     Pelm::EventSource<bool> activeChanged_;

@@ -21,6 +21,10 @@ public:
         baseValue.SetActive(true);
         this->Add(baseValue);
     }
+    // The owned seed goes last: the group lets go of it first, so its end raises nothing.
+    ~BasicFoldingBoosterGroup() override {
+        if (ownedSeed_) this->ReleaseMembers();
+    }
 
 protected:
     // The group keeps the seed. Protected: only the game's group offers it.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "engine/core/Resets.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -24,6 +25,7 @@ public:
     static void ResetForTests() { slot_.reset(); }
 
     void Awake() final {
+        static_cast<void>(resetRegistered_);
         T* registered = slot_.get();
         if (registered && registered != static_cast<T*>(this)) {
             Engine::Object::Destroy(gameObject());
@@ -38,6 +40,9 @@ protected:
 
 private:
     static inline Engine::Ref<T> slot_;
+    // A slot left holding a destroyed component would refuse the next test's one.
+    static inline const bool resetRegistered_ =
+        Engine::Resets::Register(Engine::Resets::Stage::Services, &SingletonBehaviour::ResetForTests);
 };
 
 }  // namespace Pelm::Common

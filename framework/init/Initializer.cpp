@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Resets.h"
 #include "engine/time/Clock.h"
 
 namespace Pelm::Initialization {
@@ -76,5 +77,11 @@ Engine::Routine Initializer::Budgeted(std::vector<T*> entries, Call call, bool r
 void Initializer::ResetForTests() {
     initialized_ = Pelm::EventSource<>{};
 }
+
+namespace {
+// Tests start from the state a new process has.
+[[maybe_unused]] const bool resetRegistered =
+    Engine::Resets::Register(Engine::Resets::Stage::Services, &Initializer::ResetForTests);
+}  // namespace
 
 }  // namespace Pelm::Initialization

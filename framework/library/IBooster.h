@@ -8,10 +8,18 @@ namespace PelmLibrary {
 
 class IBooster : public virtual Pelm::Common::Values::IValue<double> {
 public:
+    // Announces the end to every group holding the booster, so none reads it afterwards.
+    ~IBooster() override { ended_.Raise(); }
+
+    // Raised once, while the booster is destroyed.
+    Pelm::Event<>& Ended() { return ended_; }
     virtual Pelm::Event<bool>& ActiveChanged() = 0;
     virtual bool IsActive() const = 0;
     virtual void SetValue(double value) = 0;
     virtual void SetActive(bool isActive) = 0;
+
+private:
+    Pelm::EventSource<> ended_;
 };
 
 }  // namespace PelmLibrary

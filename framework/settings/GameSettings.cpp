@@ -1,5 +1,7 @@
 #include "framework/settings/GameSettings.h"
 
+#include "engine/core/Resets.h"
+
 namespace Pelm::Settings {
 
 void GameSettings::ResetForTests() {
@@ -36,5 +38,11 @@ void GameSettings::SetData(const GameSettingsData& data) {
     isAutoLanguage_ = data.IsAutoLanguage;
     language_ = data.Langauge;
 }
+
+namespace {
+// Tests start from the state a new process has.
+[[maybe_unused]] const bool resetRegistered =
+    Engine::Resets::Register(Engine::Resets::Stage::Services, &GameSettings::ResetForTests);
+}  // namespace
 
 }  // namespace Pelm::Settings

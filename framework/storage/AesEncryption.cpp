@@ -1,5 +1,7 @@
 #include "framework/storage/AesEncryption.h"
 
+#include "engine/core/Resets.h"
+
 #include <openssl/evp.h>
 
 #if defined(__x86_64__)
@@ -391,6 +393,12 @@ std::string ToUtf8Text(std::string&& text) {
     }
     return out;
 }
+
+namespace {
+// Tests start from the state a new process has.
+[[maybe_unused]] const bool resetRegistered =
+    Engine::Resets::Register(Engine::Resets::Stage::Services, &AesEncryption::ResetForTests);
+}  // namespace
 
 }  // namespace
 

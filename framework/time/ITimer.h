@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/common/Event.h"
+#include "framework/time/TimerTickEvent.h"
 
 namespace Pelm::Time::Timer {
 
@@ -13,7 +14,7 @@ public:
     virtual Pelm::Event<>& Started() = 0;
     virtual Pelm::Event<>& Stopped() = 0;
     // Carries the seconds left.
-    virtual Pelm::Event<double>& Tick() = 0;
+    virtual TimerTickEvent& Tick() = 0;
     virtual bool IsActive() const = 0;
     virtual double LeftTime() const = 0;
     // The fraction still to run: 1 at the start, falling to 0.

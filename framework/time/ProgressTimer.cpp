@@ -24,12 +24,22 @@ ProgressTimer::ProgressTimer(const Data::ProgressTimerData& timerData) : Progres
     if (timerData.IsActive) Start(timerData.TargetTime, timerData.LeftTime);
 }
 
+ProgressTimer::~ProgressTimer() { Leave(); }
+
+void ProgressTimer::Leave() {
+    if (!running_) return;
+    leftTime_ = running_->LeftOf(place_);
+    running_->RemoveCountdown(place_);
+    running_ = nullptr;
+}
+
 void ProgressTimer::Start(double targetSeconds, double leftSeconds) {
     PelmLibrary::Tools::TimerTicker& ticker = detail::RequireTicker(ticker_, "ProgressTimer");
     targetTime_ = targetSeconds;
-    leftTime_ = leftSeconds == 0 ? targetSeconds : leftSeconds;
-    // Replacing the connection drops the old handler, so a restart never ticks twice.
-    tickConnection_ = ticker.TimeTick().Subscribe([this](float elapsed) { OnTimeTick(elapsed); });
+    // A restart leaves its old place, so it never ticks twice, and goes to the end of the order.
+    Leave();
+    place_ = ticker.AddCountdown(*this, leftSeconds == 0 ? targetSeconds : leftSeconds, tick_.HandlerCount() > 0);
+    running_ = &ticker;
     isActive_ = true;
     started_.Raise();
 }
@@ -38,30 +48,43 @@ void ProgressTimer::Start(const Data::ProgressTimerData& timerData) {
     if (timerData.IsActive) Start(timerData.TargetTime, timerData.LeftTime);
 }
 
-void ProgressTimer::OnTimeTick(float elapsed) {
-    leftTime_ -= elapsed;
-    if (leftTime_ <= 0) {
-        Stop();
-        completed_.Raise();
-    } else {
-        tick_.Raise(leftTime_);
+void ProgressTimer::RunOut() {
+    Stop();
+    completed_.Raise();
+}
+
+void ProgressTimer::ReadTick(double left) {
+    if (tick_.HandlerCount() == 0) {
+        running_->entries_[place_].reads = false;  // nobody reads them any more
+        return;
     }
+    tick_.Raise(left);
+}
+
+void ProgressTimer::OnTickRead() {
+    if (running_) running_->SetReads(place_);
 }
 
 void ProgressTimer::Reduce(double seconds) {
-    if (isActive_) OnTimeTick(ToSingle(seconds));
+    if (!isActive_) return;
+    double& left = running_ ? running_->LeftOf(place_) : leftTime_;
+    left -= ToSingle(seconds);
+    if (left <= 0)
+        RunOut();
+    else
+        tick_.Raise(left);
 }
 
 void ProgressTimer::Stop() {
     if (!isActive_) return;
-    tickConnection_.Disconnect();
+    Leave();
     isActive_ = false;
     leftTime_ = 0;
     stopped_.Raise();
 }
 
-double ProgressTimer::GetProgress() const { return targetTime_ == 0 ? 1.0 : leftTime_ / targetTime_; }
+double ProgressTimer::GetProgress() const { return targetTime_ == 0 ? 1.0 : LeftTime() / targetTime_; }
 
-Data::ProgressTimerData ProgressTimer::GetData() const { return {isActive_, targetTime_, leftTime_}; }
+Data::ProgressTimerData ProgressTimer::GetData() const { return {isActive_, targetTime_, LeftTime()}; }
 
 }  // namespace Pelm::Time::Timer

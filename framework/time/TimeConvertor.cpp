@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/core/Numbers.h"
+#include "engine/core/Resets.h"
 #include "framework/localization/LocalizedValue.h"
 #include "framework/localization/TextFormat.h"
 #include "framework/values/ScientificNotationExtension.h"
@@ -119,5 +120,11 @@ std::int64_t TimeConvertor::GetIntegerNumberUnits(int cycle, std::int64_t& remai
 }
 
 void TimeConvertor::ResetForTests() { UnitsSlot().reset(); }
+
+namespace {
+// Tests start from the state a new process has.
+[[maybe_unused]] const bool resetRegistered =
+    Engine::Resets::Register(Engine::Resets::Stage::Services, &TimeConvertor::ResetForTests);
+}  // namespace
 
 }  // namespace Pelm::Time

@@ -24,7 +24,7 @@ public:
 
     Pelm::Event<>& Started() override { return started_; }
     Pelm::Event<>& Stopped() override { return stopped_; }
-    Pelm::Event<double>& Tick() override { return tick_; }
+    TimerTickEvent& Tick() override { return tick_; }
     bool IsActive() const override { return isActive_; }
     // As of the last check.
     double LeftTime() const override { return leftTime_; }
@@ -54,7 +54,7 @@ private:
 
     Pelm::EventSource<> started_;
     Pelm::EventSource<> stopped_;
-    Pelm::EventSource<double> tick_;
+    TimerTickEvent tick_;
     bool isActive_ = false;
     Engine::DateTime startTime_;
     Engine::DateTime endTime_;

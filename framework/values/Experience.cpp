@@ -34,7 +34,7 @@ void Experience::Add(double count) {
     } done{climbing_};
     while (!level_.IsMax() && current_.Value() >= target_.Value()) {
         const double before = current_.Value();
-        current_.TrySpend(target_.Value());
+        if (!current_.TrySpend(target_.Value())) break;  // covered by the loop's test: cannot be refused
         level_.SetValue(Engine::SaturatingAdd(level_.Value(), 1));
         // An amount so large that the target no longer changes it would climb to the maximum level one step
         // at a time.

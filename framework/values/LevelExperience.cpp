@@ -23,7 +23,7 @@ void LevelExperience::Add(std::int64_t count) {
     }
     current_.Add(count);
     if (current_.Value() >= target_.Value()) {
-        current_.TrySpend(target_.Value());
+        if (!current_.TrySpend(target_.Value())) return;  // covered above: cannot be refused
         level_.SetValue(Engine::SaturatingAdd(level_.Value(), 1));
     }
 }

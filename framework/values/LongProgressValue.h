@@ -20,6 +20,7 @@ public:
     Pelm::Event<std::int64_t>& Added() { return added_; }
     Pelm::Event<std::int64_t, std::int64_t>& Changed() { return changed_; }
     Pelm::Common::Values::IValue<std::int64_t>& Current() { return current_; }
+    const Pelm::Common::Values::IValue<std::int64_t>& Current() const { return current_; }
     Pelm::Common::Values::IValue<std::int64_t>& Target() { return target_; }
 
     void Add(std::int64_t value);

@@ -20,7 +20,7 @@ public:
     static std::string ToScnString(double value, int digits);
 
     // The suffix of thousands group index (0 is K); false past zz or below 0.
-    static bool TryGetPrefixByIndex(int index, std::string& prefix);
+    [[nodiscard]] static bool TryGetPrefixByIndex(int index, std::string& prefix);
 };
 
 }  // namespace Game

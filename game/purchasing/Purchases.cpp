@@ -31,11 +31,7 @@ Purchases::Purchases(const Game::Data::PurchasesData& data)
     specialOffersConnection_ = specialOfferGroup_->Purchased().Subscribe([this] { OnPurchased(); });
 }
 
-Purchases::~Purchases() {
-    if (Pelm::Common::Singleton<Pelm::Ads::Disabling::DisabledAds>::Instance() == disabledAds_.get())
-        Pelm::Common::Singleton<Pelm::Ads::Disabling::DisabledAds>::ResetForTests();
-    if (Instance() == this) ResetForTests();
-}
+Purchases::~Purchases() = default;
 
 void Purchases::OnPurchased() {
     purchaseCounter_.Add(1);

@@ -26,7 +26,7 @@ public:
     // Registers as the singleton and builds the ad removal (which registers its
     // own). Loads the store packs; a broken pack asset throws.
     explicit Purchases(const Game::Data::PurchasesData& data);
-    // Leaves the singleton slots it filled empty, so nothing dangles.
+    // The singletons it filled (itself, the disabled ads) empty their own slots.
     ~Purchases();
     Purchases(const Purchases&) = delete;
     Purchases& operator=(const Purchases&) = delete;

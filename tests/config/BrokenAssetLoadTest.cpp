@@ -9,8 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "config/expeditions/ExpeditionConfig.h"
 #include "config/factories/FactoryConfig.h"
 #include "config/factories/FactoryManagerOfferConfig.h"
+#include "config/inspirations/FlagInspirationConfig.h"
 #include "config/products/ProductConfig.h"
 #include "engine/data/Paths.h"
 #include "engine/data/Resources.h"
@@ -57,6 +59,15 @@ std::string ManagerOffer(int id, int managerId) {
            R"(,"MaximumLevel":5,"BaseExperience":10}})";
 }
 
+std::string Expedition(int id, int time = 30) {
+    return R"({"ExpeditionId":)" + std::to_string(id) + R"(,"Time":)" + std::to_string(time) +
+           R"(,"Products":[{"ProductId":1,"Count":10}]})";
+}
+
+std::string Inspiration(int id, const std::string& price = "20") {
+    return R"({"Id":)" + std::to_string(id) + R"(,"BonusType":2,"Value":1.0,"Duration":1800,"Price":)" + price + "}";
+}
+
 std::string Factory(int offerId, int merchantId) {
     return R"({"Production":{"CoefUpgradePrice":1.1},"Merchants":[{"Id":)" + std::to_string(offerId) +
            R"(,"MerchantConfig":{"Id":)" + std::to_string(merchantId) + "}}]}";
@@ -78,6 +89,12 @@ TEST(BrokenAssetLoadTest, EachLoaderNamesTheAssetAndTheField) {
     auto loadProducts = [] { Products::Data::ProductConfig::LoadAll(); };
     auto loadOffers = [] { Factories::Data::FactoryManagerOfferConfig::LoadAll(); };
     auto loadFactory = [] { Factories::Data::FactoryConfig::Load(); };
+    const std::string expeditions = "Data/Configs/Expeditions/";
+    const std::string inspirations = "Data/Configs/Inspiration/";
+    auto loadExpeditions = [] {
+        Game::Data::Config::ExpeditionConfig::LoadAll(Products::Data::ProductConfig::LoadAll());
+    };
+    auto loadInspirations = [] { Inspirations::Data::FlagInspirationConfig::LoadAll(); };
     struct Case {
         const char* name;
         std::vector<std::pair<std::string, std::string>> files;
@@ -116,6 +133,50 @@ TEST(BrokenAssetLoadTest, EachLoaderNamesTheAssetAndTheField) {
          {{offers + "M1", ManagerOffer(1, 1)}, {offers + "M2", ManagerOffer(1, 1)}},
          loadOffers,
          "Broken asset \"" + offers + "M2\": FactoryManagerOfferConfig.Id: the offer Id 1 is also used"},
+        {"a deleted product in the middle: the folder is named",
+         {{products + "A", Product(1)}, {products + "C", Product(3)}},
+         loadProducts,
+         "Broken asset \"" + products + "\": ProductConfig.Id: no product has the Id 2"},
+        {"a negative sell price",
+         {{products + "A", R"({"Id":1,"ProductionCount":1,"ProductionTime":2,"SellPrice":-4})"}},
+         loadProducts,
+         "Broken asset \"" + products + "A\": ProductConfig.SellPrice: must be a number of 0 or more"},
+        {"a production time out of range",
+         {{products + "A", R"({"Id":1,"ProductionCount":1,"ProductionTime":1e999})"}},
+         loadProducts,
+         "Broken asset \"" + products + "A\""},
+        {"a deleted manager offer",
+         {{offers + "M1", ManagerOffer(1, 1)}, {offers + "M3", ManagerOffer(3, 3)}},
+         loadOffers,
+         "Broken asset \"" + offers + "\": FactoryManagerOfferConfig.Id: no manager offer has the Id 2"},
+        {"a manager offer with a negative price",
+         {{offers + "M1", R"({"Id":1,"PaymentData":{"PaymentType":1,"Price":-100},"ManagerConfig":{"Id":1}})"}},
+         loadOffers,
+         "Broken asset \"" + offers + "M1\": FactoryManagerOfferConfig.PaymentData.Price: must be a number of 0 or more"},
+        {"sound expeditions",
+         {{products + "A", Product(1)}, {expeditions + "E2", Expedition(2)}, {expeditions + "E3", Expedition(3)}},
+         loadExpeditions,
+         ""},
+        {"a deleted expedition in the middle of the chain",
+         {{products + "A", Product(1)}, {expeditions + "E2", Expedition(2)}, {expeditions + "E4", Expedition(4)}},
+         loadExpeditions,
+         "Broken asset \"" + expeditions + "\": ExpeditionConfig.ExpeditionId: no expedition has the Id 3"},
+        {"an expedition under way for a negative time",
+         {{products + "A", Product(1)}, {expeditions + "E2", Expedition(2, -30)}},
+         loadExpeditions,
+         "Broken asset \"" + expeditions + "E2\": ExpeditionConfig.Time: must be a number of 0 or more"},
+        {"sound inspirations",
+         {{inspirations + "I1", Inspiration(1)}, {inspirations + "I2", Inspiration(2)}},
+         loadInspirations,
+         ""},
+        {"a deleted inspiration",
+         {{inspirations + "I1", Inspiration(1)}, {inspirations + "I3", Inspiration(3)}},
+         loadInspirations,
+         "Broken asset \"" + inspirations + "\": FlagInspirationConfig.Id: no inspiration has the Id 2"},
+        {"an inspiration with a negative price",
+         {{inspirations + "I1", Inspiration(1, "-20")}},
+         loadInspirations,
+         "Broken asset \"" + inspirations + "I1\": FlagInspirationConfig.Price: must be a number of 0 or more"},
         {"sound factory", {{factory, Factory(1, 1)}}, loadFactory, ""},
         {"merchant offer id differs",
          {{factory, Factory(1, 4)}},

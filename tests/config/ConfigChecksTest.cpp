@@ -2,7 +2,10 @@
 // an AssetError naming the asset and the field.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,19 +71,23 @@ TEST(ProductConfigCheckTest, CatalogueInvariants) {
         c.ProductionTime = t;
         return c;
     };
+    auto with = [](ProductConfig c, double ProductConfig::*field, double value) {
+        c.*field = value;
+        return c;
+    };
     const std::vector<CatalogueCase> cases = {
         {"sound", {Product(1), Product(2, {{1, 2}}, {{1, ResearchType::Opened}})}, ""},
         {"unordered files are fine", {Product(2, {{1, 1}}), Product(1)}, ""},
         {"duplicate id",
          {Product(1), Product(1)},
          "Broken asset \"Data/Configs/Products/P1\": ProductConfig.Id: the Id 1 is also used by"},
-        {"gap",
+        {"a deleted product: the folder is named, not the next product's file",
          {Product(1), Product(3)},
-         "\"Data/Configs/Products/P3\": ProductConfig.Id: product Ids run from 1 without gaps, but 2 is "
-         "missing"},
+         "Broken asset \"Data/Configs/Products/\": ProductConfig.Id: no product has the Id 2 (the Ids run from 1 "
+         "to 3 without gaps"},
         {"not from 1",
          {Product(2)},
-         "P2\": ProductConfig.Id: product Ids run from 1 without gaps, but 1 is missing"},
+         "\"Data/Configs/Products/\": ProductConfig.Id: no product has the Id 1"},
         {"zero id", {Product(0)}, "P0\": ProductConfig.Id: an Id must be 1 or more"},
         {"recipe names itself",
          {Product(1, {{1, 1}})},
@@ -102,7 +109,16 @@ TEST(ProductConfigCheckTest, CatalogueInvariants) {
          "P2\": ProductConfig.Research[0].ProductId: no product has the Id 9"},
         {"zero production time",
          {withTime(Product(1), 0)},
-         "P1\": ProductConfig.ProductionTime: must be above 0"},
+         "P1\": ProductConfig.ProductionTime: must be a number above 0"},
+        {"endless production time",
+         {withTime(Product(1), std::numeric_limits<float>::infinity())},
+         "P1\": ProductConfig.ProductionTime: must be a number above 0"},
+        {"negative sell price", {with(Product(1), &ProductConfig::SellPrice, -5)},
+         "P1\": ProductConfig.SellPrice: must be a number of 0 or more"},
+        {"endless upgrade price", {with(Product(1), &ProductConfig::UpgradePrice, HUGE_VAL)},
+         "P1\": ProductConfig.UpgradePrice: must be a number of 0 or more"},
+        {"negative research points", {with(Product(1), &ProductConfig::ResearchPoints, -1)},
+         "P1\": ProductConfig.ResearchPoints: must be a number of 0 or more"},
     };
     for (const auto& c : cases) {
         const std::string error = ErrorOf([&] { ProductConfig::Check(Catalogue(c.configs)); });
@@ -126,13 +142,21 @@ TEST(UpgradeLadderCheckTest, WarehouseAndResearchLaddersShareTheRules) {
         {"repeated level", {{1, 1}, {1, 2}}, "Upgrades[1].Level: the level 1 has another entry"},
         {"level zero", {{0, 1}}, "Upgrades[0].Level: must be 1 or more"},
         {"missing product", {{1, 1}, {2, 4}}, "Upgrades[1].Products[0].ProductId: no product has the Id 4"},
+        {"negative upgrade time", {{1, 1}, {2, -2}}, "Upgrades[1].UpgradeTime: must be a number of 0 or more"},
+        {"negative capacity", {{1, 1}, {2, -3}}, "Upgrades[1].MultiplierCapacity: must be a number of 0 or more"},
+        {"negative count", {{1, 1}, {2, -4}}, "Upgrades[1].Products[0].Count: must be a number of 0 or more"},
     };
     for (const auto& c : cases) {
         WarehouseConfig warehouse;
         ResearchConfig research;
         for (auto [level, product] : c.levelsAndProduct) {
-            warehouse.Upgrades.push_back({level, 60, 1, {{product, 10}}});
-            research.Upgrades.push_back({level, 60, 1, {{product, 10}}});
+            // A negative "product" spoils one number of the entry instead: -2 the time, -3 the capacity, -4 the count.
+            const int time = product == -2 ? -60 : 60;
+            const int capacity = product == -3 ? -1 : 1;
+            const std::int64_t count = product == -4 ? -10 : 10;
+            const int productId = product < 0 ? 1 : product;
+            warehouse.Upgrades.push_back({level, time, capacity, {{productId, count}}});
+            research.Upgrades.push_back({level, time, capacity, {{productId, count}}});
         }
         const std::string warehouseError =
             ErrorOf([&] { WarehouseConfig::Check("W", warehouse, ThreeProducts()); });

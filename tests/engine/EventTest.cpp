@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -88,4 +89,111 @@ TEST(Event, HandlerMayUnsubscribeItselfAndRaiseAgain) {
     auto other = e.Subscribe([&](int v) { seen.push_back(10 + v); });
     e.Raise(1);
     EXPECT_EQ(seen, (std::vector<int>{1, 12, 11}));
+}
+
+TEST(Event, OwnerDestroyedDuringRaiseLeavesTheRaiseSafe) {
+    struct Owner {
+        EventSource<int> changed;
+    };
+    auto owner = std::make_unique<Owner>();
+    std::vector<int> calls;
+    auto first = owner->changed.Subscribe([&](int v) {
+        calls.push_back(v);
+        owner.reset();  // the handler destroys the event's owner
+    });
+    Connection second = owner->changed.Subscribe([&](int v) { calls.push_back(10 + v); });
+    owner->changed.Raise(1);
+    // The raise walked its list to the end; the event is gone afterwards.
+    EXPECT_EQ(calls, (std::vector<int>{1, 11}));
+    EXPECT_FALSE(second.Connected());
+    second.Disconnect();
+}
+
+TEST(Event, OwnerDestroyedDuringANestedRaise) {
+    auto owner = std::make_unique<EventSource<int>>();
+    std::vector<int> calls;
+    auto handler = owner->Subscribe([&](int v) {
+        calls.push_back(v);
+        if (v == 1)
+            owner->Raise(2);
+        else
+            owner.reset();
+    });
+    owner->Raise(1);
+    EXPECT_EQ(calls, (std::vector<int>{1, 2}));
+    EXPECT_EQ(owner, nullptr);
+}
+
+// Small functors sit inside the handler list, so the address a handler sees
+// tells whether the list was shifted.
+struct AddressRecorder {
+    std::vector<const void*>* seen;
+    void operator()() const { seen->push_back(this); }
+};
+
+TEST(Event, DisconnectShiftsNoOtherHandler) {
+    EventSource<> e;
+    std::vector<const void*> seen;
+    std::vector<Connection> connections;
+    for (int i = 0; i < 10; ++i) connections.push_back(e.Subscribe(AddressRecorder{&seen}));
+    e.Raise();
+    std::vector<const void*> expected = seen;
+    expected.erase(expected.begin() + 4);
+    expected.erase(expected.begin());
+    seen.clear();
+    connections[0].Disconnect();
+    connections[4].Disconnect();
+    e.Raise();
+    EXPECT_EQ(seen, expected);
+}
+
+TEST(Event, ManyDisconnectsKeepTheSubscriptionOrder) {
+    EventSource<> e;
+    std::vector<int> calls;
+    std::vector<Connection> connections;
+    for (int i = 0; i < 1000; ++i) connections.push_back(e.Subscribe([&calls, i] { calls.push_back(i); }));
+    std::vector<int> expected;
+    for (int i = 0; i < 1000; ++i) {
+        if (i % 3 == 0)
+            expected.push_back(i);
+        else
+            connections[i].Disconnect();
+    }
+    // Later subscribers come after the survivors, whatever slots they reuse.
+    for (int i = 1000; i < 1010; ++i) {
+        connections.push_back(e.Subscribe([&calls, i] { calls.push_back(i); }));
+        expected.push_back(i);
+    }
+    e.Raise();
+    EXPECT_EQ(calls, expected);
+    EXPECT_EQ(e.HandlerCount(), expected.size());
+}
+
+TEST(Event, AStaleCopyOfAConnectionLeavesItsSuccessorAlone) {
+    EventSource<> e;
+    int calls = 0;
+    Connection first = e.Subscribe([] {});
+    Connection copy = first;
+    first.Disconnect();
+    Connection next = e.Subscribe([&] { ++calls; });
+    copy.Disconnect();  // the subscription it named is over already
+    e.Raise();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(next.Connected());
+}
+
+TEST(Event, HandlerAddedAndRemovedDuringOneRaiseIsNeverCalled) {
+    EventSource<> e;
+    std::vector<int> calls;
+    Connection added;
+    auto first = e.Subscribe([&] {
+        calls.push_back(1);
+        added = e.Subscribe([&] { calls.push_back(2); });
+        added.Disconnect();
+    });
+    e.Raise();
+    first.Disconnect();
+    e.Raise();
+    EXPECT_EQ(calls, (std::vector<int>{1}));
+    EXPECT_EQ(e.HandlerCount(), 0u);
 }

@@ -25,7 +25,9 @@ private:
 template <class T>
 class ValueRecorder {
 public:
-    explicit ValueRecorder(Pelm::Event<T>& event)
+    // Any event with Subscribe: Pelm::Event, and the ticker's and the timers' own.
+    template <class AnyEvent>
+    explicit ValueRecorder(AnyEvent& event)
         : connection_(event.Subscribe([this](T value) { values.push_back(value); })) {}
 
     std::size_t Count() const { return values.size(); }

@@ -12,6 +12,7 @@
 
 #include "engine/app/Drivers.h"
 #include "engine/data/RecordReader.h"
+#include "engine/data/RecordWriter.h"
 #include "framework/time/TimerTicker.h"
 #include "game/model/ModelFixture.h"
 #include "game/model/economy/island/Island.h"
@@ -50,10 +51,6 @@ protected:
         ResetShared();
     }
     static void ResetShared() {
-        Game::ActiveFactoryManager::ResetForTests();
-        Game::FactoryManagerExperienceAccrue::ResetForTests();
-        Game::SalesFactoryMerchant::ResetForTests();
-        Game::Core::GlobalBonuses::ResetForTests();
         PelmLibrary::Tools::TimerTicker::ResetForTests();
         Game::Purchasing::RewardAccrual::ResetForTests();
     }
@@ -81,10 +78,6 @@ protected:
         Engine::Object::Destroy(boot.gameInfo->gameObject());
         Frames(1);
         ResetAll();
-        Game::ActiveFactoryManager::ResetForTests();
-        Game::FactoryManagerExperienceAccrue::ResetForTests();
-        Game::SalesFactoryMerchant::ResetForTests();
-        Game::Core::GlobalBonuses::ResetForTests();
         Start(Engine::FromJsonText<GameInfoStateData>(json));
         if (sameDay) {
             EXPECT_EQ(Comparable(boot.gameInfo->GetStateData()),

@@ -87,7 +87,7 @@ protected:
         renderer.reset();
         SDL_DestroyRenderer(target_);
         SDL_FreeSurface(surface_);
-        EngineTest::TearDown();
+        Engine::Application::ResetForTests();  // the cases of one test each start afresh
         Screen::ResetForTests();
     }
 

@@ -1,16 +1,22 @@
 // Test entry point shared by every suite: assets from the source tree, a fresh
 // data directory per test program, and the test thread as the main thread.
+// Around every test, every registered reset runs, and an error logged while no
+// LogCapture is listening fails the test (a test that expects one captures it).
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <system_error>
 
 #include <unistd.h>
 
+#include "engine/core/Debug.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/Resets.h"
 #include "engine/data/Paths.h"
 
 namespace {
@@ -38,6 +44,34 @@ private:
     std::string path_;
 };
 
+class TestIsolation : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const ::testing::TestInfo&) override {
+        Engine::Resets::RunAll();
+        previous_ = Engine::Debug::SetSink([](Engine::LogType type, std::string_view message) {
+            std::fprintf(stderr, "%s%.*s\n", Prefix(type), static_cast<int>(message.size()), message.data());
+            if (type == Engine::LogType::Error || type == Engine::LogType::Exception)
+                ADD_FAILURE() << "unexpected " << Prefix(type) << message;
+        });
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        Engine::Resets::RunAll();
+        Engine::Debug::SetSink(std::move(previous_));
+    }
+
+private:
+    static const char* Prefix(Engine::LogType type) {
+        switch (type) {
+            case Engine::LogType::Warning: return "warning: ";
+            case Engine::LogType::Error: return "error: ";
+            case Engine::LogType::Exception: return "exception: ";
+            default: return "";
+        }
+    }
+
+    Engine::Debug::Sink previous_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -46,5 +80,6 @@ int main(int argc, char** argv) {
     Engine::Paths::SetAssetsRoot(ISLE_TEST_ASSETS);
     Engine::Paths::SetPersistentDataPath(data.Path());
     Engine::MainThread::MarkMainThread();
+    ::testing::UnitTest::GetInstance()->listeners().Append(new TestIsolation);
     return RUN_ALL_TESTS();
 }

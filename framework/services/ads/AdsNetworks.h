@@ -17,7 +17,7 @@ public:
     bool IsInitialized() const { return isInitialized_; }
 
     // False past the end of the list, or for an entry whose network is gone.
-    bool TryGetByIndex(int index, AdsNetwork*& network) const;
+    [[nodiscard]] bool TryGetByIndex(int index, AdsNetwork*& network) const;
     int Count() const { return static_cast<int>(_adsNetworks.size()); }
 
     // The live networks in list order.

@@ -14,7 +14,7 @@ public:
     void Add(double amount) override;
     // floor(balance) >= floor(cost).
     bool CheckSpend(double cost) const override;
-    bool TrySpend(double cost) override;
+    [[nodiscard]] bool TrySpend(double cost) override;
 };
 
 }  // namespace Game

@@ -11,7 +11,7 @@ template <class T>
 class ICurrency : public virtual PelmLibrary::ISettable<T>, public virtual Pelm::Primitive::Interfaces::IAdditive<T> {
 public:
     virtual Pelm::Event<T>& FailedSpend() = 0;
-    virtual bool TrySpend(T cost) = 0;
+    [[nodiscard]] virtual bool TrySpend(T cost) = 0;
     virtual bool CheckSpend(T cost) const = 0;
 };
 

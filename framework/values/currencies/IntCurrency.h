@@ -13,7 +13,7 @@ public:
     // Throws std::invalid_argument("The value cannot be less than zero") for a negative amount.
     void Add(int amount) override;
     bool CheckSpend(int cost) const override { return value_ >= cost; }
-    bool TrySpend(int cost) override;
+    [[nodiscard]] bool TrySpend(int cost) override;
 };
 
 }  // namespace Game

@@ -14,7 +14,7 @@ public:
 
     void Add(std::int64_t amount) override;
     bool CheckSpend(std::int64_t cost) const override { return value_ >= cost; }
-    bool TrySpend(std::int64_t cost) override;
+    [[nodiscard]] bool TrySpend(std::int64_t cost) override;
 };
 
 }  // namespace Game

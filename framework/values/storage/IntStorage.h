@@ -27,7 +27,7 @@ public:
     // Returns the part not stored. A negative part to store throws
     // std::invalid_argument("The value cannot be less than zero").
     int Add(int value, bool isOverflow);
-    bool TrySpend(int value) { return value_.TrySpend(value); }
+    [[nodiscard]] bool TrySpend(int value) { return value_.TrySpend(value); }
     std::pair<int, int> GetValues() const { return {value_.Value(), capacity_.Value()}; }
 
 private:

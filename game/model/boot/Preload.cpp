@@ -5,6 +5,7 @@
 #include "framework/settings/GameSettings.h"
 #include "game/model/saving/SaveLoad.h"
 #include "game/model/state/GameInfo.h"
+#include "game/model/state/SystemInfo.h"
 
 namespace Preloading {
 

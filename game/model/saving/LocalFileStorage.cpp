@@ -4,12 +4,14 @@
 #include <utility>
 
 #include "game/model/saving/SaveLoadDataConvertor.h"
+#include "game/model/saving/SaveOrder.h"
 
 namespace Game::Core::Saving {
 
 SaveHeader LocalFileStorage::HeaderOf(const Game::Data::GameInfoStateData& record) {
     // A record with a second or less of play reads back as a new game.
-    return SaveHeader{record.IsNew || record.SystemData.TotalPlayTime <= 1, record.SystemData.DateSaved};
+    return SaveHeader{record.IsNew || record.SystemData.TotalPlayTime <= 1, record.SystemData.Guid,
+                      record.SystemData.DateSaved, record.SystemData.TotalPlayTime};
 }
 
 LocalFileStorage::Candidate LocalFileStorage::Read(const std::string& fileName, std::optional<std::string> text) const {
@@ -32,7 +34,7 @@ std::vector<LocalFileStorage::Candidate> LocalFileStorage::Choose(Candidate main
     } else if (m.IsNew) {
         chooseMain = false;
     } else if (m.SystemData.Guid == b.SystemData.Guid) {
-        chooseMain = rewriteBackup = m.SystemData.DateSaved >= b.SystemData.DateSaved;
+        chooseMain = rewriteBackup = !PlayedLater(b, m);
     } else {
         chooseMain = true;
     }
@@ -91,8 +93,13 @@ SaveHeader LocalFileStorage::BackupHeader(const std::optional<std::string>& text
 void LocalFileStorage::Save(const Game::Data::GameInfoStateData& data) const {
     const std::optional<std::string> backupText = _source.ReadText(_backupFileName);
     const SaveHeader backup = BackupHeader(backupText);
-    if (backupText && !backup.IsNew && (data.IsNew || data.SystemData.DateSaved < backup.DateSaved)) {
-        // The backup holds a later game (the clock was set back): it wins.
+    const bool backupLater =
+        !backup.Guid.empty() && backup.Guid == data.SystemData.Guid
+            ? PlayedLater(backup.TotalPlayTime, backup.DateSaved, data.SystemData.TotalPlayTime,
+                          data.SystemData.DateSaved)
+            : backup.DateSaved > data.SystemData.DateSaved;
+    if (backupText && !backup.IsNew && (data.IsNew || backupLater)) {
+        // The backup holds a later game: it wins.
         _source.Write(_fileName, *backupText);
         return;
     }

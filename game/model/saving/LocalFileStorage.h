@@ -35,15 +35,16 @@ public:
     std::vector<Candidate> LoadCandidates() const;
 
     // The write rule: the enciphered record goes to main and then backup,
-    // unless the backup holds a later game, which is then copied over main.
+    // unless the backup holds a later game, which is then copied over main
+    // (of one game the copy played longer; of two, the later save date).
     void Save(const Game::Data::GameInfoStateData& data) const;
     // The main file only.
     Engine::Task<bool> SaveAsync(const Game::Data::GameInfoStateData& data) const;
 
     // The choice between the two texts: a new backup gives main (and main is
     // written to the backup), a new main gives the backup; with one identity
-    // the later save wins (main on a tie, then rewriting the backup); with
-    // two, main.
+    // the copy played longer wins, then the later save (main on a tie, then
+    // rewriting the backup); with two, main.
     Game::Data::GameInfoStateData GetData(const std::optional<std::string>& stringData,
                                           const std::optional<std::string>& stringBackupData) const;
 

@@ -1,6 +1,7 @@
 #include "game/model/saving/MobileSaveLoad.h"
 
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include "engine/core/Debug.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "framework/storage/AesEncryption.h"
 #include "game/model/saving/SaveFileStore.h"
+#include "game/model/saving/SaveOrder.h"
 #include "game/model/saving/StartingSavedData.h"
 #include "game/model/state/GameInfo.h"
 
@@ -46,9 +48,6 @@ void MobileSaveLoad::LoadData() {
     _saveOnMedia = std::make_shared<Game::SaveOnMedia>(_fileName);
     _cloudSave = _playServices ? &_playServices->CloudSaveLoad() : nullptr;
     isLoading_ = true;
-    startedNew_ = false;
-    triedPassedOver_ = false;
-    fallback_.reset();
     StartRoutine(LoadAsync());
 }
 
@@ -97,7 +96,7 @@ bool MobileSaveLoad::CloudWins(SaveLoadState state, const GameInfoStateData& clo
                                const GameInfoStateData& local) {
     if (state != SaveLoadState::Success || cloud.IsNew) return false;
     if (cloud.SystemData.Guid == local.SystemData.Guid)
-        return cloud.SystemData.DateSaved > local.SystemData.DateSaved;
+        return Game::Core::Saving::PlayedLater(cloud, local);
     const auto& cloudPrestige = cloud.Island.Prestige;
     const auto& localPrestige = local.Island.Prestige;
     if (cloudPrestige.AccumulatedLevel != localPrestige.AccumulatedLevel)
@@ -119,16 +118,23 @@ void MobileSaveLoad::FinishLoad(SaveLoadState state, const std::string& cloudTex
                                       e.what() + "); the local save is used");
         }
     }
+    using Kind = Candidate::Kind;
+    candidates_.clear();
+    keptAside_.clear();
+    if (cloud && CloudWins(state, *cloud, local)) candidates_.push_back({Kind::Cloud, std::move(*cloud), {}});
+    const bool localIsNew = local.IsNew;
+    if (localIsNew) {
+        candidates_.push_back({Kind::NewGame, std::move(local), {}});
+    } else {
+        candidates_.push_back({Kind::ChosenLocal, std::move(local), _saveOnMedia->LoadedFileName()});
+        if (_saveOnMedia->PassedOver())
+            candidates_.push_back(
+                {Kind::OtherLocal, *_saveOnMedia->PassedOver(), _saveOnMedia->PassedOverFileName()});
+        candidates_.push_back({Kind::NewGame, Game::Core::Saving::StartingSavedData().GetData(), {}});
+    }
     buildFailed_ = _gameInfo->BuildFailed().Subscribe([this] { OnBuildFailed(); });
     loaded_ = _gameInfo->Loaded().Subscribe([this] { EndLoad(); });
-    if (cloud && CloudWins(state, *cloud, local)) {
-        LogStart("the cloud copy", *cloud);
-        fallback_ = std::move(local);
-        Build(*cloud);
-    } else {
-        LogStart(local.IsNew ? std::string() : _saveOnMedia->LoadedFileName(), local);
-        Build(local);
-    }
+    BuildFront();
 }
 
 void MobileSaveLoad::LogStart(const std::string& source, const GameInfoStateData& record) {
@@ -140,13 +146,38 @@ void MobileSaveLoad::LogStart(const std::string& source, const GameInfoStateData
                            std::to_string(record.SystemData.TotalPlayTime) + " s played");
 }
 
-void MobileSaveLoad::Build(const GameInfoStateData& record) {
+void MobileSaveLoad::BuildFront() {
+    const Candidate& next = candidates_.front();
+    switch (next.kind) {
+        case Candidate::Kind::Cloud: LogStart("the cloud copy", next.record); break;
+        case Candidate::Kind::ChosenLocal: LogStart(next.fileName, next.record); break;
+        case Candidate::Kind::OtherLocal:
+            // The choice may have overwritten that file with the failed record: put the game back first.
+            try {
+                _saveOnMedia->RestorePassedOver();
+            } catch (const std::exception& e) {
+                Engine::Debug::LogError(std::string("MobileSaveLoad: the other copy could not be put back: ") +
+                                        e.what());
+            }
+            Engine::Debug::LogWarning("MobileSaveLoad: trying the other copy");
+            LogStart(next.fileName, next.record);
+            break;
+        case Candidate::Kind::NewGame: LogStart(std::string(), next.record); break;
+    }
     // The build's first group runs within Init; a failure there comes back through OnBuildFailed.
+    const GameInfoStateData record = next.record;
     _gameInfo->Init(record);
 }
 
+void MobileSaveLoad::KeepAside(const std::string& fileName) {
+    if (fileName.empty() || !keptAside_.insert(fileName).second) return;
+    const Game::Core::Saving::SaveFileStore files;
+    if (const std::optional<std::string> text = files.ReadText(fileName))
+        files.KeepBrokenCopy(fileName, *text, "its record cannot be built");
+}
+
 void MobileSaveLoad::OnBuildFailed() {
-    if (!_gameInfo) return;
+    if (!_gameInfo || candidates_.empty()) return;
     if (_gameInfo->LastBuildFailedOnAsset()) {
         // Every record would fail the same way: the saves stay as they are.
         Engine::Debug::LogError(
@@ -154,72 +185,37 @@ void MobileSaveLoad::OnBuildFailed() {
         EndLoad();
         return;
     }
-    if (fallback_) {
-        Engine::Debug::LogWarning("MobileSaveLoad: the cloud copy cannot be built; the local save is used");
-        GameInfoStateData local = std::move(*fallback_);
-        fallback_.reset();
-        LogStart(local.IsNew ? std::string() : _saveOnMedia->LoadedFileName(), local);
-        Build(local);
-        return;
-    }
-    if (startedNew_) {
+    const Candidate failed = std::move(candidates_.front());
+    candidates_.pop_front();
+    if (candidates_.empty()) {
         Engine::Debug::LogError("MobileSaveLoad: not even a new game can be built; the model stays unloaded");
         EndLoad();
         return;
     }
-    if (!triedPassedOver_ && _saveOnMedia->PassedOver()) {
-        // The other file held a game of its own: keep the failing file as it is,
-        // put that game back where the choice may have overwritten it, go on from it.
-        triedPassedOver_ = true;
-        const Game::Core::Saving::SaveFileStore files;
-        const std::string& failed = _saveOnMedia->LoadedFileName();
-        if (!failed.empty())
-            if (const std::optional<std::string> text = files.ReadText(failed))
-                files.KeepBrokenCopy(failed, *text, "its record cannot be built");
-        GameInfoStateData other = *_saveOnMedia->PassedOver();
-        try {
-            _saveOnMedia->RestorePassedOver();
-        } catch (const std::exception& e) {
-            Engine::Debug::LogError(std::string("MobileSaveLoad: the other copy could not be put back: ") +
-                                    e.what());
-        }
-        Engine::Debug::LogWarning("MobileSaveLoad: trying the other copy");
-        LogStart(_saveOnMedia->PassedOverFileName(), other);
-        Build(other);
-        return;
+    KeepAside(failed.fileName);
+    if (failed.kind == Candidate::Kind::Cloud)
+        Engine::Debug::LogWarning("MobileSaveLoad: the cloud copy cannot be built; the local save is used");
+    if (candidates_.front().kind == Candidate::Kind::NewGame && failed.kind != Candidate::Kind::Cloud) {
+        // Keep what the files hold before the new game's first save replaces them.
+        KeepAside(_saveOnMedia->FileName());
+        KeepAside(_saveOnMedia->BackupFileName());
+        Engine::Debug::LogWarning("MobileSaveLoad: no copy left to continue from");
     }
-    // Keep what the files hold before the new game's first save replaces them.
-    const Game::Core::Saving::SaveFileStore files;
-    for (const std::string& name : {_saveOnMedia->FileName(), _saveOnMedia->BackupFileName()}) {
-        if (triedPassedOver_ && name == _saveOnMedia->LoadedFileName()) continue;  // kept already
-        if (const std::optional<std::string> text = files.ReadText(name))
-            files.KeepBrokenCopy(name, *text, "its record cannot be built");
-    }
-    Engine::Debug::LogWarning("MobileSaveLoad: no copy left to continue from");
-    LogStart(std::string(), GameInfoStateData{});
-    startedNew_ = true;
-    Build(Game::Core::Saving::StartingSavedData().GetData());
+    BuildFront();
 }
 
 void MobileSaveLoad::EndLoad() {
     isLoading_ = false;
-    fallback_.reset();
+    candidates_.clear();
     buildFailed_.Disconnect();
     loaded_.Disconnect();
 }
 
-Game::Data::GameInfoStateData MobileSaveLoad::Load() const {
-    return _saveOnMedia ? _saveOnMedia->Load() : Game::SaveOnMedia(_fileName).Load();
-}
-
-void MobileSaveLoad::Save(const GameInfoStateData& data, bool /*isCloudSavingRequired*/) {
+void MobileSaveLoad::Save(const GameInfoStateData& data) {
     if (!_saveOnMedia) return;  // nothing is written before the load
     if (_cloudSave) _cloudSave->Save(Engine::ToJsonText(data));
-    _saveOnMedia->SaveBackup(data);
-}
-
-void MobileSaveLoad::OnSaved(SaveLoadState) {
-    _isSaving = false;
+    std::shared_ptr<Game::SaveOnMedia> store = _saveOnMedia;
+    Write([store = std::move(store), data] { store->SaveBackup(data); });
 }
 
 }  // namespace MobilePlatform::Saving

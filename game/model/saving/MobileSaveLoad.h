@@ -7,17 +7,19 @@
 // Unlike the base driver it loads only when LoadData is called (by the boot,
 // or by the game scene started on its own), and only once: a call while a
 // load runs is ignored. A cloud text that cannot be read counts as no cloud
-// copy. A record that cannot be built falls back to the local one, and when
-// that fails too the local files are kept aside and a new game starts.
+// copy. The records to go on from are tried in order (the cloud copy when it
+// wins, the chosen local one, the other local one when it holds a game of its
+// own, a new game); one whose build fails gives way to the next, its file
+// kept aside.
 #pragma once
 
+#include <deque>
 #include <memory>
-#include <optional>
+#include <set>
 #include <string>
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "engine/core/Task.h"
 #include "framework/common/Event.h"
 #include "framework/services/playservices/GooglePlayServices.h"
 #include "framework/storage/ICloudSaveLoad.h"
@@ -40,11 +42,8 @@ public:
     static constexpr double PlayServicesCheckInterval = 1.0;
 
     void LoadData() override;
-    // The record the local files give (nothing in the game calls it).
-    Game::Data::GameInfoStateData Load() const;
     void OnCloudSaveLoaded(Pelm::Saving::SaveLoadState state, const std::string& cloudStringData);
-    void Save(const Game::Data::GameInfoStateData& data, bool isCloudSavingRequired) override;
-    void OnSaved(Pelm::Saving::SaveLoadState state);
+    void Save(const Game::Data::GameInfoStateData& data) override;
 
     // The cloud copy wins only when the cloud answered Success with a played
     // game that is newer (same identity) or further on (another identity).
@@ -52,7 +51,6 @@ public:
                           const Game::Data::GameInfoStateData& local);
 
     bool IsLoading() const { return isLoading_; }
-    bool IsSaving() const { return _isSaving; }
 
     // Scene setup.
     void SetPlayServices(Pelm::PlayServices::GooglePlayServices* playServices) {
@@ -64,28 +62,37 @@ protected:
     void OnAwake() override {}
 
 private:
+    // A record the load may go on from, in the order they are tried.
+    struct Candidate {
+        enum class Kind { Cloud, ChosenLocal, OtherLocal, NewGame };
+        Kind kind;
+        Game::Data::GameInfoStateData record;
+        std::string fileName;  // the local file it was read from; empty for the others
+    };
+
     Engine::Routine LoadAsync();
     bool PlayServicesAnswered() const;
     void RequestCloudSave();
     void FinishLoad(Pelm::Saving::SaveLoadState state, const std::string& cloudText,
                     Game::Data::GameInfoStateData local);
-    void Build(const Game::Data::GameInfoStateData& record);
+    // Builds the candidate in front.
+    void BuildFront();
     void OnBuildFailed();
+    // Keeps the file's text beside it, once per load.
+    void KeepAside(const std::string& fileName);
     void EndLoad();
     static void LogStart(const std::string& source, const Game::Data::GameInfoStateData& record);
 
     Engine::Ref<Pelm::PlayServices::GooglePlayServices> _playServices;
-    // Shared with the load in flight: the store must outlive its tasks.
+    // Shared with the load and the writes in flight: the store must outlive its tasks.
     std::shared_ptr<Game::SaveOnMedia> _saveOnMedia;
     Pelm::Saving::ICloudSaveLoad* _cloudSave = nullptr;
     Game::SaveDataConvertor _saveDataConvertor;
-    bool _isSaving = false;
     Engine::Ref<Game::GameInfo> _gameInfo;
 
     bool isLoading_ = false;
-    std::optional<Game::Data::GameInfoStateData> fallback_;  // the local record while the cloud's is built
-    bool startedNew_ = false;
-    bool triedPassedOver_ = false;
+    std::deque<Candidate> candidates_;
+    std::set<std::string> keptAside_;
     Pelm::ScopedConnection cloudLoaded_;
     Pelm::ScopedConnection buildFailed_;
     Pelm::ScopedConnection loaded_;

@@ -47,6 +47,18 @@ std::optional<Game::Data::GameInfoStateData> SaveFileStore::Decode(std::string_v
     }
 }
 
+std::optional<std::int64_t> SaveFileStore::DateSavedIn(std::string_view fileName) const {
+    try {
+        const std::optional<std::string> text = _files.Load(fileName);
+        if (!text || text->empty()) return std::nullopt;
+        const std::optional<std::string> json = AesEncryption::Decrypt(*text);
+        if (!json) return std::nullopt;
+        return Engine::FromJsonText<Game::Data::GameInfoStateData>(*json).SystemData.DateSaved;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 std::string SaveFileStore::Encrypt(const Game::Data::GameInfoStateData& data) {
     return AesEncryption::Encrypt(Engine::ToJsonText(data));
 }

@@ -23,7 +23,9 @@ namespace Game::Core::Saving {
 // What the load choice and the write rule read of a record.
 struct SaveHeader {
     bool IsNew = true;
+    std::string Guid;
     std::int64_t DateSaved = 0;
+    std::int64_t TotalPlayTime = 0;
 };
 
 class SaveFileStore {
@@ -46,6 +48,10 @@ public:
                                                         const std::optional<std::string>& text) const;
 
     static std::string Encrypt(const Game::Data::GameInfoStateData& data);
+
+    // The save date of the record in a file, read quietly: nullopt for a file
+    // that is missing or cannot be used, which the load deals with in its turn.
+    std::optional<std::int64_t> DateSavedIn(std::string_view fileName) const;
 
     // Failures throw, leaving the old file whole.
     void Write(std::string_view fileName, const std::string& text) const;

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "engine/core/Debug.h"
 #include "framework/storage/AesEncryption.h"
@@ -71,8 +72,15 @@ void SaveLoad::OnBuildFailed() {
     _gameInfo->Init(next.Record);
 }
 
-void SaveLoad::Save(const Game::Data::GameInfoStateData& data, bool /*isCloudSavingRequired*/) {
-    _localFileStorage.Save(data);
+void SaveLoad::Write(std::function<void()> write) {
+    if (writesInBackground_)
+        writer_.Submit(std::move(write));
+    else
+        write();
+}
+
+void SaveLoad::Save(const Game::Data::GameInfoStateData& data) {
+    Write([this, data] { _localFileStorage.Save(data); });
 }
 
 }  // namespace Game::Core::Saving

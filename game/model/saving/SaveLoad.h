@@ -7,6 +7,9 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -14,6 +17,7 @@
 #include "framework/common/SingletonBehaviour.h"
 #include "game/model/saving/GameInfoStateData.h"
 #include "game/model/saving/LocalFileStorage.h"
+#include "game/model/saving/SaveWriter.h"
 
 namespace Game {
 class GameInfo;
@@ -28,12 +32,28 @@ public:
     // Reads the files and starts GameInfo's build with the chosen record. Once
     // the model is loaded or being built it does nothing: one build per run.
     virtual void LoadData();
-    // Writes the record by the write rule; the cloud flag is not used here.
-    virtual void Save(const Game::Data::GameInfoStateData& data, bool isCloudSavingRequired);
+    // Writes the record by the write rule. A failure throws, or, for a write
+    // in the background, comes back through TakeWriteOutcome.
+    virtual void Save(const Game::Data::GameInfoStateData& data);
+
+    // Where the drivers write: within Save (the default), or in the background
+    // so that no frame waits on the disk (the game's runs).
+    static void SetWritesInBackground(bool background) { writesInBackground_ = background; }
+    static bool WritesInBackground() { return writesInBackground_; }
+
+    // A background write runs or waits.
+    bool IsWriting() const { return writer_.Busy(); }
+    void WaitForWrites() { writer_.Wait(); }
+    // How the background writes that ended since the last call went: the last
+    // one's failure, or an empty text; nullopt when none ended.
+    std::optional<std::string> TakeWriteOutcome() { return writer_.TakeOutcome(); }
 
     const LocalFileStorage& Storage() const { return _localFileStorage; }
 
 protected:
+    // Runs a write now (its failure throws) or hands it to the background.
+    void Write(std::function<void()> write);
+
     void OnAwake() override { LoadData(); }
 
 private:
@@ -46,6 +66,9 @@ private:
     std::size_t current_ = 0;
     Pelm::ScopedConnection buildFailed_;
     Pelm::ScopedConnection loaded_;
+    static inline bool writesInBackground_ = false;
+    // Last, so that it finishes its writes before the storage goes.
+    SaveWriter writer_;
 };
 
 }  // namespace Game::Core::Saving

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/model/saving/SaveOrder.h"
+
 namespace Game {
 
 SaveOnMedia::SaveOnMedia(const std::string& fileName)
@@ -38,8 +40,8 @@ Data::GameInfoStateData SaveOnMedia::GetLoadedData(const Data::GameInfoStateData
         loadedFileName_ = _backupFileName;
         return backupData;
     } else if (!data.SystemData.Guid.empty() && data.SystemData.Guid == backupData.SystemData.Guid) {
-        chooseMain = data.SystemData.DateSaved >= backupData.SystemData.DateSaved;
-        sameSave = data.SystemData.DateSaved == backupData.SystemData.DateSaved;
+        chooseMain = !Core::Saving::PlayedLater(backupData, data);
+        sameSave = !Core::Saving::PlayedLater(data, backupData) && chooseMain;
     } else {
         chooseMain = backupData.Island.Prestige.AccumulatedLevel < data.Island.Prestige.AccumulatedLevel;
     }
@@ -72,9 +74,11 @@ Engine::Task<bool> SaveOnMedia::SaveAsync(const Data::GameInfoStateData& data) c
 }
 
 bool SaveOnMedia::BackupWins(const Data::GameInfoStateData& data, const Data::GameInfoStateData& backup) {
-    const bool dataWins =
-        backup.IsNew || (!data.IsNew && data.SystemData.DateSaved >= backup.SystemData.DateSaved);
-    return !dataWins;
+    if (backup.IsNew) return false;
+    if (data.IsNew) return true;
+    if (!data.SystemData.Guid.empty() && data.SystemData.Guid == backup.SystemData.Guid)
+        return Core::Saving::PlayedLater(backup, data);
+    return backup.SystemData.DateSaved > data.SystemData.DateSaved;
 }
 
 void SaveOnMedia::SaveBackup(const Data::GameInfoStateData& data) const {

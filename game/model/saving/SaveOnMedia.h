@@ -43,7 +43,8 @@ public:
     Engine::Task<bool> SaveAsync(const Data::GameInfoStateData& data) const;
 
     // The write rule: the record goes to main and then backup, unless the
-    // backup holds a later game, which is then copied over main instead.
+    // backup holds a later game, which is then copied over main instead (of
+    // one game the copy played longer; of two, the later save date).
     void SaveBackup(const Data::GameInfoStateData& data) const;
     Engine::Task<bool> SaveBackupAsync(const Data::GameInfoStateData& data) const;
 

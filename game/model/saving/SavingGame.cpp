@@ -34,17 +34,38 @@ bool SavingGame::TryGetSavedData(Game::Data::GameInfoStateData& data) {
     return true;
 }
 
-bool SavingGame::Write() {
+void SavingGame::Write() {
     try {
         if (!_saveLoad) throw std::logic_error("the saver has no save driver");
         Game::Data::GameInfoStateData data;
-        if (!TryGetSavedData(data)) return true;
-        _saveLoad->Save(data, false);
-        return true;
+        if (!TryGetSavedData(data)) return;
+        writingPlayTime_ = data.SystemData.TotalPlayTime;
+        _saveLoad->Save(data);
+        if (!_saveLoad->WritesInBackground()) Report(std::string());
     } catch (const std::exception& e) {
-        Engine::Debug::LogError(std::string("SavingGame: the game was not saved: ") + e.what());
-        return false;
+        Report(e.what());
     }
+}
+
+void SavingGame::Report(const std::string& failure) {
+    if (failure.empty()) {
+        if (failure_) Engine::Debug::Log("SavingGame: the game is saved again");
+        failure_.reset();
+        savedPlayTime_ = writingPlayTime_;
+        return;
+    }
+    if (failure != failure_)
+        Engine::Debug::LogError("SavingGame: the game could not be saved: " + failure + " (tried again every " +
+                                std::to_string(static_cast<int>(_interval)) + " s)");
+    failure_ = failure;
+    // What failed to reach the files is still to be written, on the autosave's rhythm.
+    _isSavingRequired = true;
+    _currentInterval = 0;
+}
+
+void SavingGame::TakeOutcome() {
+    if (!_saveLoad) return;
+    if (const std::optional<std::string> outcome = _saveLoad->TakeWriteOutcome()) Report(*outcome);
 }
 
 void SavingGame::Served() {
@@ -55,19 +76,28 @@ void SavingGame::Served() {
 
 void SavingGame::LateRun() {
     if (!_gameInfo || !_gameInfo->IsLoaded()) return;
+    TakeOutcome();
     _currentInterval += Engine::Time::deltaTime();
     if (_currentInterval > _interval)
         _isSavingRequired = true;
-    else if (!_isSavingRequired)
+    else if (!_isSavingRequired || failure_)
         return;
-    // A failed write keeps the request, so the next frame tries again.
-    if (Write()) Served();
+    // The request waits for the write in flight and then goes with this frame's state.
+    if (_saveLoad && _saveLoad->IsWriting()) return;
+    Served();
+    Write();
 }
 
 void SavingGame::WriteNow() {
     if (!_gameInfo || !_gameInfo->IsLoaded()) return;
-    const bool due = _isSavingRequired || _currentInterval > _interval;
-    if (Write() && due) Served();
+    TakeOutcome();
+    if (_isSavingRequired || _currentInterval > _interval) Served();
+    Write();
+    // The application may end or be ended now: the write must be done.
+    if (_saveLoad) {
+        _saveLoad->WaitForWrites();
+        TakeOutcome();
+    }
 }
 
 void SavingGame::OnApplicationPause(bool paused) {

@@ -7,10 +7,7 @@ GameCurrency::GameCurrency(const Data::GameCurrencyData& data)
     SetInstance(this);
 }
 
-GameCurrency::~GameCurrency() {
-    // The slot has no other way to be emptied.
-    if (Instance() == this) ResetForTests();
-}
+GameCurrency::~GameCurrency() = default;
 
 void GameCurrency::SetPrestigeValue() { gold_.SetValue(PrestigeGold); }
 

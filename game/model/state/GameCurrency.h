@@ -16,7 +16,7 @@ public:
     static constexpr double PrestigeGold = 15;
 
     explicit GameCurrency(const Data::GameCurrencyData& data);
-    // Leaves the singleton slot empty when this is the registered instance, so a
+    // The singleton base empties the slot when this is the registered instance, so a
     // model that is thrown away (a failed build) leaves nothing dangling.
     ~GameCurrency();
     GameCurrency(const GameCurrency&) = delete;

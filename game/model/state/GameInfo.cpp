@@ -6,6 +6,10 @@
 
 #include "engine/core/Debug.h"
 #include "engine/data/Resources.h"
+#include "framework/settings/GameSettings.h"
+#include "game/analytics/GameAnalytics.h"
+#include "game/model/economy/bonuscodes/BonusCodeCollection.h"
+#include "game/model/economy/inspirations/Inspiration.h"
 #include "game/model/economy/distributors/BonusDistributor.h"
 #include "game/model/economy/factories/Factory.h"
 #include "game/model/economy/island/Island.h"
@@ -14,7 +18,17 @@
 #include "game/model/economy/rewards/BonusTargets.h"
 #include "game/model/economy/rewards/DistributorEntryPoint.h"
 #include "game/model/economy/rewards/GlobalBonusesDispatcher.h"
+#include "game/model/progression/achievements/AchievementStateCollection.h"
+#include "game/model/saving/GameInfoStateData.h"
 #include "game/model/saving/SavingGame.h"
+#include "game/model/state/GameCurrency.h"
+#include "game/model/state/OfflineEarnings.h"
+#include "game/model/state/Session.h"
+#include "game/model/state/StateTutorial.h"
+#include "game/model/state/SystemInfo.h"
+#include "game/model/state/UISettings.h"
+#include "game/model/state/bonuses/BonusContext.h"
+#include "game/purchasing/Purchases.h"
 
 namespace Game {
 
@@ -89,6 +103,7 @@ void GameInfo::BuildGroup(int group, const Data::GameInfoStateData& data) {
         case 1:
             settings_ = Pelm::Settings::GameSettings::Instance();
             if (!settings_) throw std::logic_error("the scene has no GameSettings");
+            bonusContext_ = std::make_unique<Core::BonusContext>();
             systemInfo_ = std::make_unique<Core::SystemInfo>(data.SystemData);
             settings_->Init(data.Settings);
             session_ = std::make_unique<Game::Session>(data.Session);
@@ -131,10 +146,7 @@ void GameInfo::BuildGroup(int group, const Data::GameInfoStateData& data) {
 }
 
 void GameInfo::DistributeBonuses() {
-    // Once per run: a second distribution would count every bonus twice, so
-    // this model takes back out at its end only what its own build put in.
-    const bool thrownBefore = BonusDistributor::IsThrown();
-    const bool wiredBefore = Core::Distributors::GlobalBonusesDispatcher::IsDistributed();
+    // Once per model: the bonus context guards against a second distribution.
     if (_distributorEntryPoint) {
         _distributorEntryPoint->Init();
     } else {
@@ -142,8 +154,6 @@ void GameInfo::DistributeBonuses() {
         Core::Distributors::GlobalBonusesDispatcher::Distribute(
             Core::Distributors::BonusTargets::From(*this));
     }
-    bonusesThrown_ = !thrownBefore && BonusDistributor::IsThrown();
-    bonusesWired_ = !wiredBefore && Core::Distributors::GlobalBonusesDispatcher::IsDistributed();
 }
 
 void GameInfo::FinishBuild() {
@@ -160,11 +170,6 @@ void GameInfo::FinishBuild() {
 }
 
 void GameInfo::ReleaseMembers() {
-    // The wired bonuses leave their targets while the targets still exist.
-    if (bonusesWired_) Core::Distributors::GlobalBonusesDispatcher::Withdraw();
-    bonusesWired_ = false;
-    if (bonusesThrown_) BonusDistributor::WithdrawBonuses();
-    bonusesThrown_ = false;
     analytics_.reset();
     uiSettings_.reset();
     purchases_.reset();
@@ -178,6 +183,8 @@ void GameInfo::ReleaseMembers() {
     session_.reset();
     systemInfo_.reset();
     settings_.reset();
+    // Last: the parts built on its groups are gone.
+    bonusContext_.reset();
 }
 
 bool GameInfo::ReportBuildError(const std::exception& e, const std::string& where) {

@@ -9,33 +9,47 @@
 
 #include <exception>
 #include <functional>
-#include <string>
-
 #include <memory>
+#include <string>
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "framework/common/Event.h"
 #include "framework/common/SingletonBehaviour.h"
-#include "framework/settings/GameSettings.h"
-#include "game/analytics/GameAnalytics.h"
-#include "game/model/economy/bonuscodes/BonusCodeCollection.h"
-#include "game/model/economy/inspirations/Inspiration.h"
-#include "game/model/economy/island/Island.h"
-#include "game/model/saving/GameInfoStateData.h"
-#include "game/model/state/GameCurrency.h"
-#include "game/model/state/OfflineEarnings.h"
-#include "game/model/state/Session.h"
-#include "game/model/state/StateTutorial.h"
-#include "game/model/state/SystemInfo.h"
-#include "game/model/state/UISettings.h"
-#include "game/purchasing/Purchases.h"
-#include "game/model/progression/achievements/AchievementStateCollection.h"
+
+namespace Pelm::Settings {
+class GameSettings;
+}
 
 namespace Game {
 
+class BonusCodeCollection;
+class GameCurrency;
+class Inspiration;
+class Island;
+class OfflineEarnings;
+class Session;
+class StateTutorial;
+class UISettings;
+
+namespace Analytics {
+class GameAnalytics;
+}
+namespace Core {
+class BonusContext;
+class SystemInfo;
+}  // namespace Core
 namespace Core::Distributors {
 class DistributorEntryPoint;
+}
+namespace Core::World::Achievements {
+class AchievementStateCollection;
+}
+namespace Data {
+struct GameInfoStateData;
+}
+namespace Purchasing {
+class Purchases;
 }
 
 class GameInfo : public Pelm::Common::SingletonBehaviour<GameInfo> {
@@ -118,10 +132,10 @@ private:
     bool lastBuildFailedOnAsset_ = false;
     bool isLoaded_ = false;
     bool isBuilding_ = false;
-    bool bonusesWired_ = false;
-    bool bonusesThrown_ = false;
     Engine::Ref<Core::Distributors::DistributorEntryPoint> _distributorEntryPoint;
 
+    // First built, last destroyed: every part below may hold its groups.
+    std::unique_ptr<Core::BonusContext> bonusContext_;
     std::unique_ptr<Core::SystemInfo> systemInfo_;
     Engine::Ref<Pelm::Settings::GameSettings> settings_;
     std::unique_ptr<Game::Session> session_;

@@ -89,7 +89,7 @@ public:
 
     virtual T* GetItem(int id) const { return _items.Find(id); }
     // False, with item null, when the id is absent.
-    virtual bool TryGetItem(int id, T*& item) const {
+    [[nodiscard]] virtual bool TryGetItem(int id, T*& item) const {
         item = _items.Find(id);
         return item != nullptr;
     }

@@ -56,6 +56,8 @@ TEST(ExpeditionConfigTest, ChainInvariants) {
         {"no first expedition", {Expedition(3)}, "\"F\": ExpeditionConfig.ExpeditionId: no expedition has the Id 2"},
         {"empty chain", {}, "\"F\": ExpeditionConfig.ExpeditionId: no expedition has the Id 2"},
         {"unknown product", {Expedition(2, {1, 4})}, "\"E2\": ExpeditionConfig.Products[1].ProductId: no product has the Id 4"},
+        {"a gap in the chain", {Expedition(2), Expedition(4)},
+         "\"F\": ExpeditionConfig.ExpeditionId: no expedition has the Id 3 (the Ids run from 2 to 4 without gaps"},
     };
     for (const auto& c : cases) {
         const std::string error = ErrorOf([&] { ExpeditionConfig::Check("F", c.assets, Products(3)); });

@@ -1,4 +1,4 @@
-// Inspiration assets are refused when two share an Id or one names no bonus kind.
+// Inspiration assets are refused when two share an Id, an Id is missing or one names no bonus kind.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -34,6 +34,9 @@ TEST(FlagInspirationConfigTest, IdsOnceAndKnownBonusKinds) {
         {"negative kind",
          {Asset("I1", 1, -1)},
          "\"I1\": FlagInspirationConfig.BonusType: no bonus kind has the value -1"},
+        {"a gap", {Asset("I1", 1, 2), Asset("I3", 3, 2)},
+         "\"Data/Configs/Inspiration/\": FlagInspirationConfig.Id: no inspiration has the Id 2"},
+        {"zero id", {Asset("I0", 0, 2)}, "\"I0\": FlagInspirationConfig.Id: an Id must be 1 or more"},
     };
     for (const Case& c : cases) {
         std::string error;

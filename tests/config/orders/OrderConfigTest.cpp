@@ -90,6 +90,8 @@ TEST(OrderManagerOfferConfigTest, OfferInvariants) {
          "\"O2\": OrderManagerOfferConfig.Id: the offer Id 2 differs from its manager's Id 3"},
         {"duplicate id", {offer(1, 1, PaymentType::Gold), offer(1, 1, PaymentType::Gems)},
          "OrderManagerOfferConfig.Id: the Id 1 is also used by \"O1\""},
+        {"a deleted offer", {offer(1, 1, PaymentType::Gold), offer(3, 3, PaymentType::Gems)},
+         "\"M\": OrderManagerOfferConfig.Id: no manager offer has the Id 2"},
     };
     for (const auto& c : cases) {
         const std::string error = ErrorOf([&] { OrderManagerOfferConfig::Check("M", c.assets); });

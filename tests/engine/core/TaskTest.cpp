@@ -163,10 +163,14 @@ TEST_F(TaskTest, DelayCompletesOnTheMainThreadAfterTheRealTime) {
     const auto start = std::chrono::steady_clock::now();
     auto task = Task<void>::Delay(0.03);
     MainThread::Pump();
-    EXPECT_FALSE(task.IsCompleted());
+    // However late that pump came, the task is never done before its time.
+    if (task.IsCompleted()) {
+        EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(30));
+    }
     bool onMain = false;
     task.Then([&](Task<void>) { onMain = MainThread::IsMainThread(); });
     ASSERT_TRUE(Finish(task));
+    MainThread::Pump();  // the continuation, posted even on a task done already
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(30));
     EXPECT_TRUE(onMain);
 }

@@ -73,23 +73,34 @@ TEST_F(PathsTest, TheDefaultDataDirectoryFollowsXdgThenHome) {
         const char* home;
         std::string expected;
     };
+    // The folder is the name the application gives the game.
     const Case cases[] = {
-        {xdg.c_str(), home.c_str(), xdg + "/isleworks"},
-        {nullptr, home.c_str(), home + "/.local/share/isleworks"},
-        {"", home.c_str(), home + "/.local/share/isleworks"},
-        {"relative/dir", home.c_str(), home + "/.local/share/isleworks"},  // XDG paths must be absolute
+        {xdg.c_str(), home.c_str(), xdg + "/some-game"},
+        {nullptr, home.c_str(), home + "/.local/share/some-game"},
+        {"", home.c_str(), home + "/.local/share/some-game"},
+        {"relative/dir", home.c_str(), home + "/.local/share/some-game"},  // XDG paths must be absolute
     };
     for (const auto& c : cases) {
         ScopedEnv xdgEnv("XDG_DATA_HOME", c.xdg);
         ScopedEnv homeEnv("HOME", c.home);
         Paths::ResetForTests();
+        Paths::SetProductName("some-game");
         EXPECT_EQ(Paths::PersistentDataPath(), c.expected);
         EXPECT_TRUE(fs::is_directory(c.expected));
     }
 
+    {
+        // No name from the application: no folder to guess.
+        ScopedEnv homeEnv("HOME", home.c_str());
+        Paths::ResetForTests();
+        EXPECT_THROW(Paths::PersistentDataPath(), std::runtime_error);
+    }
+    for (const char* bad : {"", "a/b", "..", "."}) EXPECT_THROW(Paths::SetProductName(bad), std::invalid_argument);
+
     ScopedEnv xdgEnv("XDG_DATA_HOME", nullptr);
     ScopedEnv homeEnv("HOME", nullptr);
     Paths::ResetForTests();
+    Paths::SetProductName("some-game");
     EXPECT_THROW(Paths::PersistentDataPath(), std::runtime_error);
 }
 

@@ -24,10 +24,8 @@ protected:
         dir_ = fs::path(saved_) / "prefs";
         fs::remove_all(dir_);
         Engine::Paths::SetPersistentDataPath(dir_.string());
-        PlayerPrefs::ResetForTests();
     }
     void TearDown() override {
-        PlayerPrefs::ResetForTests();
         Engine::Paths::SetPersistentDataPath(saved_);
         fs::remove_all(dir_);
     }

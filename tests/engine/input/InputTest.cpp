@@ -11,10 +11,8 @@ class Inputs : public IsleTest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Input::ResetForTests();
     }
     void TearDown() override {
-        Input::ResetForTests();
         EngineTest::TearDown();
     }
 };

@@ -27,12 +27,10 @@ protected:
         EngineTest::SetUp();
         Clock::SetOverride(Engine::DateTime::FromLocal(2024, 5, 1, 12, 0, 0));
         FileIO::Remove(LocalNotifications::FilePath());
-        LocalNotifications::ResetForTests();
         LocalNotifications::RegisterNotificationChannel({"general", "General", "All of it", NotificationImportance::High});
     }
     void TearDown() override {
         EngineTest::TearDown();
-        LocalNotifications::ResetForTests();
         FileIO::Remove(LocalNotifications::FilePath());
         Clock::ClearOverride();
     }

@@ -13,10 +13,8 @@ class Cameras : public IsleTest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Screen::ResetForTests();
     }
     void TearDown() override {
-        Screen::ResetForTests();
         EngineTest::TearDown();
     }
 };

@@ -77,7 +77,6 @@ constexpr double kPatience = 60;
 class AdMediationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        AdMediation::ResetForTests();
         AdMediation::UseManualTimeForTests();
     }
     void TearDown() override { AdMediation::ResetForTests(); }

@@ -20,10 +20,8 @@ class Canvases : public IsleTest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Screen::ResetForTests();
     }
     void TearDown() override {
-        Screen::ResetForTests();
         EngineTest::TearDown();
     }
 };

@@ -21,8 +21,6 @@ class PointerOverUi : public IsleTest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Screen::ResetForTests();
-        Input::ResetForTests();
         events = GameObject::Create("events")->AddComponent<EventSystem>();
         canvas = MakeCanvas();
         // A 200 x 200 button in the middle of the 1920 x 1080 screen: pixels 860..1060 x 440..640.
@@ -30,7 +28,6 @@ protected:
         button->AddComponent<Image>();
     }
     void TearDown() override {
-        Input::ResetForTests();
         EngineTest::TearDown();
     }
     bool OverAt(Vector2 p) {

@@ -17,7 +17,6 @@ class Layouts : public IsleTest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Screen::ResetForTests();
         canvas = MakeCanvas();
     }
     GameObject* canvas = nullptr;

@@ -60,7 +60,7 @@ public:
     void TearDown() override {
         Input::ResetForTests();
         Screen::ResetForTests();
-        EngineTest::TearDown();
+        Engine::Application::ResetForTests();  // the cases of one test each start afresh
     }
 
     void Press(Vector2 p) {

@@ -20,7 +20,6 @@ class ScrollViews : public IsleTest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Screen::ResetForTests();
         auto* canvas = MakeCanvas();
         view = MakeRect("view", canvas, {0, 0}, {200, 300});
         content = MakeRect("content", view, {0, 0}, {200, 1000}, {0.5f, 1}, {0.5f, 1});

@@ -12,14 +12,12 @@ class MusicLauncherTest : public IsleTest::AudioTest {
 protected:
     void SetUp() override {
         AudioTest::SetUp();
-        Engine::Input::ResetForTests();
         settings->Init(Pelm::Settings::GameSettingsData{});
         CreateAudio();
         launcher = Engine::GameObject::Create("MusicLauncher")->AddComponent<Pelm::Sound::MusicLauncher>();
     }
     void TearDown() override {
         AudioTest::TearDown();
-        Engine::Input::ResetForTests();
     }
     Pelm::Sound::MusicLauncher* launcher = nullptr;
 };

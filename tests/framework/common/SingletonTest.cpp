@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
+
 #include "framework/common/Singleton.h"
 
 namespace {
@@ -22,4 +25,30 @@ TEST(SingletonTest, FirstRegistrationWins) {
     Registered third(3);
     EXPECT_EQ(Slot::Instance(), &third);
     Slot::ResetForTests();
+}
+
+namespace {
+struct SelfRegistered : Pelm::Common::Singleton<SelfRegistered> {
+    explicit SelfRegistered(bool fail) {
+        SetInstance(this);
+        if (fail) throw std::runtime_error("half built");
+    }
+};
+}  // namespace
+
+TEST(SingletonTest, TheSlotEmptiesWhenItsObjectGoesOrItsConstructorThrows) {
+    using Slot = Pelm::Common::Singleton<SelfRegistered>;
+    auto first = std::make_unique<SelfRegistered>(false);
+    EXPECT_EQ(Slot::Instance(), first.get());
+    {
+        SelfRegistered second(false);  // not registered: its end leaves the slot alone
+    }
+    EXPECT_EQ(Slot::Instance(), first.get());
+    first.reset();
+    EXPECT_EQ(Slot::Instance(), nullptr);
+
+    EXPECT_THROW(SelfRegistered(true), std::runtime_error);
+    EXPECT_EQ(Slot::Instance(), nullptr);
+    SelfRegistered next(false);
+    EXPECT_EQ(Slot::Instance(), &next);
 }

@@ -46,7 +46,6 @@ class Init : public IsleTest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Initializer::ResetForTests();
         Clock::SetOverride(DateTime::FromLocal(2026, 1, 5, 12, 0, 0));
         initializer = GameObject::Create("init")->AddComponent<Initializer>();
         connection =
@@ -54,7 +53,6 @@ protected:
     }
     void TearDown() override {
         Clock::ClearOverride();
-        Initializer::ResetForTests();
         EngineTest::TearDown();
     }
     // A frame of 16 ms on both the frame clock and the wall clock.

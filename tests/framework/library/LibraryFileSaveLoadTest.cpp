@@ -9,7 +9,6 @@
 
 #include "engine/core/MainThread.h"
 #include "engine/data/FileIO.h"
-#include "engine/data/Paths.h"
 #include "framework/storage/FileSaveLoad.h"
 
 // The twin's own behaviour; what it shares with the saving store is tested over
@@ -39,10 +38,6 @@ protected:
     FileSaveLoad store;
     std::string name;
 };
-
-TEST_F(LibraryFileSaveLoadTest, PathIsTheDataDirectorySlashName) {
-    EXPECT_EQ(store.GetPath("FILENAME"), Engine::Paths::PersistentDataPath() + "/FILENAME");
-}
 
 TEST_F(LibraryFileSaveLoadTest, OperationsOfBothStoresOnOneFileRunInTheOrderAsked) {
     Pelm::Saving::FileSaveLoad other;

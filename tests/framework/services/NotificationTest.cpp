@@ -27,10 +27,8 @@ class NotificationTest : public IsleTest::LocalizationTest {
 protected:
     void SetUp() override {
         LocalizationTest::SetUp();
-        Notification::ResetForTests();
         Clock::SetOverride(Engine::DateTime::FromLocal(2024, 5, 1, 12, 0, 0));
         Engine::FileIO::Remove(LocalNotifications::FilePath());
-        LocalNotifications::ResetForTests();
         UseOwnAssets();
         WriteLanguage("English", R"({"Values":[{"Key":"back.title","Value":"Come back"},)"
                                  R"({"Key":"back.text","Value":"Your island waits"},)"
@@ -43,8 +41,6 @@ protected:
     }
     void TearDown() override {
         LocalizationTest::TearDown();
-        Notification::ResetForTests();
-        LocalNotifications::ResetForTests();
         Engine::FileIO::Remove(LocalNotifications::FilePath());
         Clock::ClearOverride();
     }

@@ -18,12 +18,10 @@ class GameSettingsTest : public IsleTest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        GameSettings::ResetForTests();
         settings = Engine::GameObject::Create("GameSettings")->AddComponent<GameSettings>();
     }
     void TearDown() override {
         EngineTest::TearDown();
-        GameSettings::ResetForTests();
     }
 
     static void ExpectDefaults(const GameSettings& s) {

@@ -19,7 +19,6 @@ protected:
     void SetUp() override { AesEncryption::ResetForTests(); }
     void TearDown() override {
         Engine::FileIO::Remove(OverridePath());
-        AesEncryption::ResetForTests();
     }
     static std::string OverridePath() {
         return Engine::Paths::PersistentDataPath() + "/" + SaveCipherSettings::OverrideFileName;

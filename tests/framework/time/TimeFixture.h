@@ -14,13 +14,11 @@ class TimeTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        PelmLibrary::Tools::TimerTicker::ResetForTests();
         Engine::Clock::SetOverride(Start());
         ticker = Engine::GameObject::Create("TimerTicker")->AddComponent<PelmLibrary::Tools::TimerTicker>();
     }
     void TearDown() override {
         EngineTest::TearDown();
-        PelmLibrary::Tools::TimerTicker::ResetForTests();
         Engine::Clock::ClearOverride();
     }
 

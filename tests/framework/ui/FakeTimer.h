@@ -12,7 +12,7 @@ class FakeTimer : public Pelm::Time::Timer::ITimer {
 public:
     Pelm::Event<>& Started() override { return started_; }
     Pelm::Event<>& Stopped() override { return stopped_; }
-    Pelm::Event<double>& Tick() override { return tick_; }
+    Pelm::Time::Timer::TimerTickEvent& Tick() override { return tick_; }
     bool IsActive() const override { return active; }
     double LeftTime() const override { return left; }
     double GetProgress() const override { return 0; }
@@ -40,7 +40,7 @@ public:
 private:
     Pelm::EventSource<> started_;
     Pelm::EventSource<> stopped_;
-    Pelm::EventSource<double> tick_;
+    Pelm::Time::Timer::TimerTickEvent tick_;
 };
 
 }  // namespace IsleTest

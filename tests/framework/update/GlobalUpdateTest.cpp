@@ -31,12 +31,10 @@ class Dispatch : public IsleTest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        GlobalUpdate::ResetForTests();
         dispatcher = GameObject::Create("GlobalUpdate")->AddComponent<GlobalUpdate>();
     }
     void TearDown() override {
         EngineTest::TearDown();
-        GlobalUpdate::ResetForTests();
     }
     Entry* Make(const std::string& tag) {
         auto* e = GameObject::Create(tag)->AddComponent<Entry>();
@@ -131,11 +129,16 @@ TEST_F(Dispatch, EnablingOutsidePlayModeThrows) {
 }
 
 TEST_F(Dispatch, SceneTearDownInAnyOrderIsSafe) {
-    Make("a");
+    Ref<Entry> entry(Make("a"));
     Object::Destroy(dispatcher->gameObject());
     Frames(1);  // the dispatcher is gone; the entry must not touch it when disabled
-    Application::ResetForTests();
-    SUCCEED();
+    EXPECT_EQ(GlobalUpdate::Instance(), nullptr);
+    log.clear();
+    Frames(1);
+    EXPECT_TRUE(log.empty());  // nothing runs the entry once its dispatcher is gone
+    ASSERT_TRUE(entry);
+    Application::ResetForTests();  // the entry goes after its dispatcher (the sanitizers read any stale use)
+    EXPECT_FALSE(entry);
 }
 
 TEST(MonoCacheChecker, ReportTexts) {

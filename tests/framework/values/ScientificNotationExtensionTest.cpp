@@ -82,6 +82,33 @@ TEST(ScientificNotationExtensionTest, IntegerOverloadsAndOddValues) {
     EXPECT_EQ(ScientificNotationExtension::ToScnString(std::nan("")), "NaN");
 }
 
+TEST(ScientificNotationExtensionTest, WholeNumbersShowWhatTheirDoublesShow) {
+    const std::int64_t values[] = {0,
+                                   -1,
+                                   999,
+                                   -999,
+                                   1000,
+                                   -1000,
+                                   9999,
+                                   10000,
+                                   123456,
+                                   999999999999999,
+                                   1000000000000000,
+                                   -1000000000000001,
+                                   std::numeric_limits<std::int64_t>::max(),
+                                   std::numeric_limits<std::int64_t>::min()};
+    for (const std::int64_t v : values)
+        EXPECT_EQ(ScientificNotationExtension::ToScnString(v),
+                  ScientificNotationExtension::ToScnString(static_cast<double>(v)))
+            << v;
+    for (std::int64_t v = 1; v < 1'000'000'000'000'000'000; v = v * 7 + 3) {
+        ASSERT_EQ(ScientificNotationExtension::ToScnString(v), ScientificNotationExtension::ToScnString(static_cast<double>(v)))
+            << v;
+        ASSERT_EQ(ScientificNotationExtension::ToScnString(-v), ScientificNotationExtension::ToScnString(static_cast<double>(-v)))
+            << v;
+    }
+}
+
 TEST(ScientificNotationExtensionTest, WithDigitsBelowAThousand) {
     struct Case {
         double value;

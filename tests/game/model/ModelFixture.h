@@ -108,6 +108,9 @@ protected:
         boot.savingGame = root->AddComponent<Game::Core::Saving::SavingGame>();
         boot.savingGame->SetGameInfo(boot.gameInfo);
         boot.savingGame->SetSaveLoad(boot.saveLoad);
+        // Without a driver every save the saver tried would fail (and be tried
+        // again each frame): it keeps taking requests but runs no frames.
+        if (!withDriver) boot.savingGame->SetEnabled(false);
         root->SetActive(true);
         return boot;
     }

@@ -55,6 +55,8 @@
 #include "game/model/saving/SavingAfterChangeCurrency.h"
 #include "game/model/saving/SavingAfterPurchase.h"
 #include "game/model/saving/SavingAfterRewardAds.h"
+#include "game/model/state/OfflineEarnings.h"
+#include "game/model/state/SystemInfo.h"
 #include "game/model/state/bonuses/GlobalBonuses.h"
 #include "game/ui/input/TapOnButton.h"
 #include "support/Tap.h"

@@ -31,7 +31,7 @@ public:
     bool Check(std::string_view text) const;
     // Once, inside the date window, and only while there is a reward granter
     // to take the rewards: activated, rewards granted, Activated raised.
-    bool TryActivate();
+    [[nodiscard]] bool TryActivate();
     Data::BonusCodeData GetData() const { return {_config->Id, isActivated_, _activatedDate}; }
 
     // Upper case by ASCII rules: other bytes (UTF-8 included) stay as they are.

@@ -22,7 +22,7 @@ public:
 
     using ItemCollection::TryGetItem;
     // The first code, in collection order, that the typed text matches; false and null when none does.
-    bool TryGetItem(std::string_view text, BonusCode*& item) const;
+    [[nodiscard]] bool TryGetItem(std::string_view text, BonusCode*& item) const;
 
     Data::BonusCodeCollectionData GetData() const;
 };

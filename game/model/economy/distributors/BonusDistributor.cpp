@@ -5,13 +5,9 @@
 #include "game/model/economy/distributors/InspirationDistributor.h"
 #include "game/model/economy/distributors/SpecialBonusDistributor.h"
 #include "game/model/state/GameInfo.h"
+#include "game/model/state/bonuses/BonusContext.h"
 
 namespace Game {
-
-BonusLedger& BonusDistributor::Ledger() {
-    static BonusLedger ledger;
-    return ledger;
-}
 
 void BonusDistributor::ThrowBonuses() {
     GameInfo* gameInfo = GameInfo::Instance();
@@ -23,27 +19,26 @@ void BonusDistributor::ThrowBonuses() {
 }
 
 bool BonusDistributor::ThrowBonuses(const BonusSources& sources) {
-    if (thrown_) return false;
-    thrown_ = true;
-    BonusLedger& ledger = Ledger();
+    Core::BonusContext& context = Core::BonusContext::Current();
+    if (context.bonusesThrown) return false;
+    context.bonusesThrown = true;
     if (sources.Inspirations)
-        InspirationDistributor(*sources.Inspirations, ledger);
+        InspirationDistributor{*sources.Inspirations};
     else
         Engine::Debug::LogWarning("BonusDistributor: no inspirations to distribute");
     if (sources.SpecialOffers && sources.Warehouse)
-        SpecialBonusDistributor(*sources.SpecialOffers, *sources.Warehouse, ledger);
+        SpecialBonusDistributor{*sources.SpecialOffers, *sources.Warehouse};
     else
         Engine::Debug::LogWarning("BonusDistributor: no special offers or no warehouse to distribute to");
     if (sources.FreeBonuses)
-        FreeBonusesDistributor(*sources.FreeBonuses, ledger);
+        FreeBonusesDistributor{*sources.FreeBonuses};
     else
         Engine::Debug::LogWarning("BonusDistributor: no free bonuses to distribute");
     return true;
 }
 
-void BonusDistributor::WithdrawBonuses() {
-    Ledger().Withdraw();
-    thrown_ = false;
+bool BonusDistributor::IsThrown() {
+    return Core::BonusContext::Current().bonusesThrown;
 }
 
 }  // namespace Game

@@ -2,12 +2,12 @@
 // model build: the flag inspirations into their kinds' global groups, the
 // store's levelled base-price offers into every sell price, and the store's
 // double-income boosters into the Gold and Research groups. A second run would
-// count every bonus twice, so it runs once per run.
+// count every bonus twice, so it runs once per model (the model's bonus
+// context keeps the guard). A source that goes away leaves its groups by itself.
 #pragma once
 
 #include "engine/core/Object.h"
 #include "framework/common/SingletonBehaviour.h"
-#include "game/model/economy/distributors/BonusLedger.h"
 
 namespace Game {
 
@@ -37,17 +37,7 @@ public:
     void ThrowBonuses();
     // Distributes from these parts; false (and nothing done) when the bonuses were thrown already.
     static bool ThrowBonuses(const BonusSources& sources);
-    static bool IsThrown() { return thrown_; }
-    // Takes every distributed booster back out of its group; the model root
-    // calls it before it destroys the parts. A later model may then distribute again.
-    static void WithdrawBonuses();
-
-    // Tests only: withdraws, and the next distribution runs again.
-    static void ResetForTests() { WithdrawBonuses(); }
-
-private:
-    static BonusLedger& Ledger();
-    static inline bool thrown_ = false;
+    static bool IsThrown();
 };
 
 }  // namespace Game

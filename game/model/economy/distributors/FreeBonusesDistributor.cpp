@@ -5,13 +5,9 @@
 
 namespace Game {
 
-FreeBonusesDistributor::FreeBonusesDistributor(Purchasing::FreeBonuses& freeBonuses, BonusLedger& ledger) {
-    const auto add = [&ledger](BonusType type, IBooster& booster) {
-        Core::GlobalBonuses::AddMultiplyBooster(type, booster);
-        ledger.Record([type, &booster] { Core::GlobalBonuses::RemoveMultiplyBooster(type, booster); });
-    };
-    add(BonusType::Gold, freeBonuses.GoldBonus());
-    add(BonusType::Research, freeBonuses.ResearchBonus());
+FreeBonusesDistributor::FreeBonusesDistributor(Purchasing::FreeBonuses& freeBonuses) {
+    Core::GlobalBonuses::AddMultiplyBooster(BonusType::Gold, freeBonuses.GoldBonus());
+    Core::GlobalBonuses::AddMultiplyBooster(BonusType::Research, freeBonuses.ResearchBonus());
 }
 
 }  // namespace Game

@@ -2,8 +2,6 @@
 // Gold and Research global groups.
 #pragma once
 
-#include "game/model/economy/distributors/BonusLedger.h"
-
 namespace Game {
 
 namespace Purchasing {
@@ -12,7 +10,7 @@ class FreeBonuses;
 
 class FreeBonusesDistributor {
 public:
-    FreeBonusesDistributor(Purchasing::FreeBonuses& freeBonuses, BonusLedger& ledger);
+    FreeBonusesDistributor(Purchasing::FreeBonuses& freeBonuses);
 };
 
 }  // namespace Game

@@ -5,12 +5,9 @@
 
 namespace Game {
 
-InspirationDistributor::InspirationDistributor(Inspiration& inspiration, BonusLedger& ledger) {
+InspirationDistributor::InspirationDistributor(Inspiration& inspiration) {
     for (FlagInspiration& flag : inspiration) {
-        const BonusType type = flag.Config().BonusType;
-        IBooster& bonus = flag.Bonus();
-        Core::GlobalBonuses::AddFoldingBooster(type, bonus);
-        ledger.Record([type, &bonus] { Core::GlobalBonuses::RemoveFoldingBooster(type, bonus); });
+        Core::GlobalBonuses::AddFoldingBooster(flag.Config().BonusType, flag.Bonus());
     }
 }
 

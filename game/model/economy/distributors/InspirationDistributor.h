@@ -2,15 +2,13 @@
 // global group: a running inspiration adds its value to that group.
 #pragma once
 
-#include "game/model/economy/distributors/BonusLedger.h"
-
 namespace Game {
 
 class Inspiration;
 
 class InspirationDistributor {
 public:
-    InspirationDistributor(Inspiration& inspiration, BonusLedger& ledger);
+    InspirationDistributor(Inspiration& inspiration);
 };
 
 }  // namespace Game

@@ -10,7 +10,7 @@
 namespace Game {
 
 SpecialBonusDistributor::SpecialBonusDistributor(Purchasing::SpecialOfferGroup& specialOffers,
-                                                 Warehouse& warehouse, BonusLedger& ledger) {
+                                                 Warehouse& warehouse) {
     for (const auto& offer : specialOffers) {
         const auto& content = offer->Config().OfferData.Content;
         if (content.empty()) {
@@ -21,11 +21,7 @@ SpecialBonusDistributor::SpecialBonusDistributor(Purchasing::SpecialOfferGroup& 
         }
         if (content.front().Type != RewardType::BasePriceMultiplier) continue;
         IBooster& bonus = offer->Bonus();
-        for (WarehouseProduct& stock : warehouse) {
-            IBoosterGroup& sellPrice = stock.Product().SellPrice().BoosterGroup();
-            sellPrice.Add(bonus);
-            ledger.Record([&sellPrice, &bonus] { sellPrice.Remove(bonus); });
-        }
+        for (WarehouseProduct& stock : warehouse) stock.Product().SellPrice().BoosterGroup().Add(bonus);
     }
 }
 

@@ -3,8 +3,6 @@
 // order. The bonus equals the offer's level, so each purchase raises prices.
 #pragma once
 
-#include "game/model/economy/distributors/BonusLedger.h"
-
 namespace Game {
 
 class Warehouse;
@@ -15,8 +13,7 @@ class SpecialOfferGroup;
 
 class SpecialBonusDistributor {
 public:
-    SpecialBonusDistributor(Purchasing::SpecialOfferGroup& specialOffers, Warehouse& warehouse,
-                            BonusLedger& ledger);
+    SpecialBonusDistributor(Purchasing::SpecialOfferGroup& specialOffers, Warehouse& warehouse);
 };
 
 }  // namespace Game

@@ -39,7 +39,7 @@ public:
     // The chain is over: not available, Id one further, no requirements.
     void SetNotAvailable();
     // Sends the expedition when it is available, fully invested and not under way.
-    bool TrySpend();
+    [[nodiscard]] bool TrySpend();
 
     Data::ExpeditionSavedData GetData() const;
     Data::ExpeditionSavedData GetPrestigeData() const;

@@ -60,14 +60,14 @@ void ExpeditionManagerInvestment::OnReady(ExpeditionManager* manager) {
     if (!manager || !_expedition.IsAvailable() || IsUnderWay()) return;
     auto& requirements = _expedition.InvestmentProducts();
     if (requirements.IsFull()) {
-        _expedition.TrySpend();
+        StartExpedition();
         return;
     }
     std::int64_t budget = manager->InvestmentVolume().Value();
     for (std::size_t i = 0; i < requirements.size() && budget > 0; ++i)
         if (!requirements[i].IsFull()) budget -= InvestFreeStock(requirements[i], budget);
     if (requirements.IsFull())
-        _expedition.TrySpend();
+        StartExpedition();
     else
         _activeManager.TryStartTimer();
 }
@@ -80,7 +80,12 @@ void ExpeditionManagerInvestment::OnStockAdded(std::int64_t stock) {
     auto& requirements = _expedition.InvestmentProducts();
     for (std::size_t i = 0; i < requirements.size(); ++i)
         if (!requirements[i].IsFull()) InvestFreeStock(requirements[i], Remainder(requirements[i]));
-    if (requirements.IsFull()) _expedition.TrySpend();
+    if (requirements.IsFull()) StartExpedition();
+}
+
+void ExpeditionManagerInvestment::StartExpedition() {
+    // Refused only while the expedition is under way or closed, and then there is nothing to start.
+    static_cast<void>(_expedition.TrySpend());
 }
 
 }  // namespace Game

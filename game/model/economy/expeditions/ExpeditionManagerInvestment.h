@@ -26,6 +26,7 @@ private:
     void OnExpeditionChanged();
     void OnReady(ExpeditionManager* manager);
     void OnStockAdded(std::int64_t stock);
+    void StartExpedition();
     bool IsUnderWay() const;
 
     Expedition& _expedition;

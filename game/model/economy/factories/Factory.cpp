@@ -61,7 +61,7 @@ void Factory::SetPrestigeValue() {
     merchants_->ActiveMerchant().TryStartTimer();
 }
 
-Data::FactoryData Factory::GetData() {
+Data::FactoryData Factory::GetData() const {
     Data::FactoryData data;
     data.Id = id_;
     data.Production = production_->GetData();

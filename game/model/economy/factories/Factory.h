@@ -40,7 +40,7 @@ public:
 
     // Production off, level 0, power 0, merchant inactive; the staff stay.
     void SetPrestigeValue();
-    Data::FactoryData GetData();
+    Data::FactoryData GetData() const;
 
 private:
     void SetIsBusy(bool isBusy);

@@ -40,7 +40,7 @@ public:
     void Add(float seconds);
     bool IsActive() const { return timer_.IsActive(); }
     // While the timer is idle: bonus off, Deactivated, true. While it runs: false, nothing changes.
-    bool TryDeactivated();
+    [[nodiscard]] bool TryDeactivated();
 
     Data::FlagInspirationData GetData() const;
 

@@ -22,7 +22,8 @@ void ActiveRegionCollection::FollowRegion(IslandRegion& region) {
         waiting_.emplace_back();
         waiting_[slot] = region.Opened().Subscribe([this, slot](IslandRegion& opened) {
             waiting_[slot].Disconnect();
-            TryAddActiveRegions(opened);
+            // Refused while the product is still closed: its own subscription adds the region then.
+            static_cast<void>(TryAddActiveRegions(opened));
         });
     }
     if (!region.Product().IsOpen()) {
@@ -36,7 +37,9 @@ void ActiveRegionCollection::FollowRegion(IslandRegion& region) {
 }
 
 void ActiveRegionCollection::OnProductOpened(Product& product) {
-    if (IslandRegion* region = _regions.GetItem(product.Config().Id)) TryAddActiveRegions(*region);
+    // Refused while the region is still closed: its own subscription adds it then.
+    if (IslandRegion* region = _regions.GetItem(product.Config().Id))
+        static_cast<void>(TryAddActiveRegions(*region));
 }
 
 }  // namespace Game

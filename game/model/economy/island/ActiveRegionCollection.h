@@ -24,7 +24,7 @@ public:
     // Adds the region now, or as soon as both it and its product are open.
     void FollowRegion(IslandRegion& region);
     // Appends the region when it and its product are open.
-    bool TryAddActiveRegions(IslandRegion& region);
+    [[nodiscard]] bool TryAddActiveRegions(IslandRegion& region);
 
 private:
     void OnProductOpened(Product& product);

@@ -7,14 +7,7 @@ namespace Game {
 
 Island::Island(const Data::IslandData& data, GameCurrency& currency) {
     SetInstance(this);
-    try {
-        Build(data, currency);
-    } catch (...) {
-        // No destructor runs for a half-built island: empty the slot here, so
-        // the build the model tries next can register.
-        if (Instance() == this) ResetForTests();
-        throw;
-    }
+    Build(data, currency);
 }
 
 void Island::Build(const Data::IslandData& data, GameCurrency& currency) {
@@ -47,10 +40,7 @@ void Island::OpenRegionsAndFactories() {
     orderFactoryOpener_->TryOpenFactories();
 }
 
-Island::~Island() {
-    // The slot has no other way to be emptied.
-    if (Instance() == this) ResetForTests();
-}
+Island::~Island() = default;
 
 void Island::SetPrestigeValue() {
     warehouse_->SetPrestigeValue();
@@ -72,7 +62,7 @@ void Island::SetPartialPrestigeValue() {
     OpenRegionsAndFactories();
 }
 
-Data::IslandData Island::GetData() {
+Data::IslandData Island::GetData() const {
     Data::IslandData data;
     data.Prestige = prestige_->GetData();
     data.Missions = missions_->GetStateData();

@@ -32,7 +32,7 @@ class Island : public Pelm::Common::Singleton<Island> {
 public:
     // Registers as the singleton instance (the first one stays).
     Island(const Data::IslandData& data, GameCurrency& currency);
-    // Empties the singleton slot when this is the registered island.
+    // The singleton base empties the slot when this is the registered island.
     ~Island();
     Island(const Island&) = delete;
     Island& operator=(const Island&) = delete;
@@ -54,7 +54,7 @@ public:
     void SetPrestigeValue();
     // Keeps the regions up to half the current expedition's Id; resets the rest.
     void SetPartialPrestigeValue();
-    Data::IslandData GetData();
+    Data::IslandData GetData() const;
 
 private:
     void Build(const Data::IslandData& data, GameCurrency& currency);

@@ -57,7 +57,7 @@ void IslandRegion::SetPartialPrestigeValue(int halfId) {
     if (id_ > halfId) SetPrestigeValue();
 }
 
-Data::RegionData IslandRegion::GetData() {
+Data::RegionData IslandRegion::GetData() const {
     return {id_, isOpen_, factory_->GetData()};
 }
 

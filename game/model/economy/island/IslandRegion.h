@@ -44,7 +44,7 @@ public:
     void SetPrestigeValue();
     // The full reset when Id > halfId; the lower regions keep everything.
     void SetPartialPrestigeValue(int halfId);
-    Data::RegionData GetData();
+    Data::RegionData GetData() const;
 
 private:
     void Run();

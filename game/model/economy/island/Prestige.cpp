@@ -73,7 +73,7 @@ void Prestige::AddAccumulatedPrestige(int count) {
     progress_.Add(kept);
 }
 
-Data::PrestigeData Prestige::GetData() {
+Data::PrestigeData Prestige::GetData() const {
     Data::PrestigeData data;
     data.Level = currentPrestige_.Level().Value();
     data.AccumulatedLevel = accumulatedPrestige_.Level().Value();

@@ -43,7 +43,7 @@ public:
     // The accumulated level rises by count; the progress made so far is kept
     // and may complete one more level. A count below 1 changes nothing.
     void AddAccumulatedPrestige(int count);
-    Data::PrestigeData GetData();
+    Data::PrestigeData GetData() const;
 
 private:
     void OnProduced(std::int64_t units);

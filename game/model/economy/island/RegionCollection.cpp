@@ -42,10 +42,10 @@ void RegionCollection::SetPartialPrestigeValue(int halfId) {
     for (IslandRegion& region : *this) region.SetPartialPrestigeValue(halfId);
 }
 
-std::vector<Data::RegionData> RegionCollection::GetData() {
+std::vector<Data::RegionData> RegionCollection::GetData() const {
     std::vector<Data::RegionData> data;
     data.reserve(Count());
-    for (IslandRegion& region : *this) data.push_back(region.GetData());
+    for (const IslandRegion& region : *this) data.push_back(region.GetData());
     return data;
 }
 

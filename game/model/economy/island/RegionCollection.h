@@ -33,7 +33,7 @@ public:
 
     void SetPrestigeValue();
     void SetPartialPrestigeValue(int halfId);
-    std::vector<Data::RegionData> GetData();
+    std::vector<Data::RegionData> GetData() const;
 
 private:
     std::shared_ptr<const Core::Factories::Data::FactoryConfig> factoryConfig_;

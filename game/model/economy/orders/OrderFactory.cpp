@@ -60,7 +60,7 @@ void OrderFactory::SetPrestigeValue() {
     isOpen_ = false;
 }
 
-Data::OrderFactoryData OrderFactory::GetData() {
+Data::OrderFactoryData OrderFactory::GetData() const {
     return {id_, productionOrder_.GetData(), managers_->GetData()};
 }
 

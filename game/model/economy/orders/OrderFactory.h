@@ -39,7 +39,7 @@ public:
     void Open();
     // Closed, the manager's round stopped; level, order and staff stay.
     void SetPrestigeValue();
-    Data::OrderFactoryData GetData();
+    Data::OrderFactoryData GetData() const;
 
 private:
     void Deliver(OrderManager& manager);

@@ -69,10 +69,10 @@ void OrderFactoryCollection::SetPrestigeValue() {
     for (OrderFactory& factory : *this) factory.SetPrestigeValue();
 }
 
-std::vector<Data::OrderFactoryData> OrderFactoryCollection::GetData() {
+std::vector<Data::OrderFactoryData> OrderFactoryCollection::GetData() const {
     std::vector<Data::OrderFactoryData> data;
     data.reserve(Count());
-    for (OrderFactory& factory : *this) data.push_back(factory.GetData());
+    for (const OrderFactory& factory : *this) data.push_back(factory.GetData());
     return data;
 }
 

@@ -29,7 +29,7 @@ public:
                            FactoryConfigs configs, OrderManagerCollection::OfferConfigs offerConfigs);
 
     void SetPrestigeValue();
-    std::vector<Data::OrderFactoryData> GetData();
+    std::vector<Data::OrderFactoryData> GetData() const;
 };
 
 }  // namespace Game

@@ -12,7 +12,7 @@ OrderManager::OrderManager(const Data::OrderManagerData& data,
       experience_(level_, data.Experience.ToDouble(), experienceTarget_),
       volume_(level_, config.BaseVolume, config.IncreaseVolume) {}
 
-Data::OrderManagerData OrderManager::GetData() {
+Data::OrderManagerData OrderManager::GetData() const {
     Data::OrderManagerData data;
     data.Id = config_.Id;
     data.Level = level_.Value();

@@ -27,7 +27,7 @@ public:
     IIncrement<std::int64_t>& Volume() { return volume_; }
     const Core::Orders::Data::OrderManagerConfig& Config() const { return config_; }
 
-    Data::OrderManagerData GetData();
+    Data::OrderManagerData GetData() const;
 
 private:
     const Core::Orders::Data::OrderManagerConfig& config_;

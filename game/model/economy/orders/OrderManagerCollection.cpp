@@ -17,10 +17,10 @@ OrderManagerCollection::OrderManagerCollection(const Data::OrderManagerCollectio
     if (OrderManagerOffer* offer = GetItem(data.ActiveManager.Id)) activeManager_.Set(offer->Manager());
 }
 
-Data::OrderManagerCollectionData OrderManagerCollection::GetData() {
+Data::OrderManagerCollectionData OrderManagerCollection::GetData() const {
     Data::OrderManagerCollectionData data;
     data.ActiveManager = activeManager_.GetData();
-    for (OrderManagerOffer& offer : *this) data.ManagerOffers.push_back(offer.GetData());
+    for (const OrderManagerOffer& offer : *this) data.ManagerOffers.push_back(offer.GetData());
     return data;
 }
 

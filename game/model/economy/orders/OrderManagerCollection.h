@@ -24,7 +24,7 @@ public:
 
     ActiveOrderManager& ActiveManager() { return activeManager_; }
 
-    Data::OrderManagerCollectionData GetData();
+    Data::OrderManagerCollectionData GetData() const;
 
 private:
     ActiveOrderManager activeManager_;

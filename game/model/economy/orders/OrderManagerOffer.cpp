@@ -15,7 +15,7 @@ void OrderManagerOffer::Purchase() {
     purchased_.Raise();
 }
 
-Data::OrderManagerOfferData OrderManagerOffer::GetData() {
+Data::OrderManagerOfferData OrderManagerOffer::GetData() const {
     return {config_->Id, isPurchased_, manager_.GetData()};
 }
 

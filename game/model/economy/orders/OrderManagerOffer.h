@@ -28,7 +28,7 @@ public:
     // The caller has taken the payment.
     void Purchase();
     void SetPrice(double price) { price_ = price; }
-    Data::OrderManagerOfferData GetData();
+    Data::OrderManagerOfferData GetData() const;
 
 private:
     Pelm::EventSource<> purchased_;

@@ -31,7 +31,7 @@ public:
     // Hands in the order when it is full, granting its rewards through the
     // scene's reward granter; false, changing nothing, otherwise (also when
     // the scene has no granter, so no reward is lost).
-    bool TrySpend();
+    [[nodiscard]] bool TrySpend();
     void SetOrder(std::unique_ptr<::Game::Order> order);
     Data::ProductionOrderData GetData() const;
 

@@ -10,7 +10,7 @@ namespace Game {
 class Product;
 class ResearchCollection;
 
-// The namespace drops the leading underscore of its documented name, which C++ reserves.
+// A trailing underscore: a leading one before a capital letter is reserved in C++.
 namespace GameInfo_::Research {
 
 class ProductUnlockAvailable {

@@ -15,6 +15,7 @@
 #include "game/model/state/GameInfo.h"
 #include "game/model/progression/artifacts/ArtifactStateCollection.h"
 #include "game/model/progression/rareores/RareOreStateCollection.h"
+#include "game/model/state/OfflineEarnings.h"
 
 namespace Game::Core::Distributors {
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "game/model/state/GameInfo.h"
+#include "game/model/state/bonuses/BonusContext.h"
 #include "game/model/state/bonuses/GlobalBonuses.h"
 
 namespace Game::Core::Distributors {
@@ -15,21 +16,14 @@ void GlobalBonusesDispatcher::Wire(BonusType type, IBoosterGroup* target) {
         return;
     }
     target->Add(GlobalBonuses::Get(type));
-    wired_.push_back({type, target});
 }
 
 void GlobalBonusesDispatcher::Wire(BonusType type, const std::vector<IBoosterGroup*>& targets) {
     for (IBoosterGroup* target : targets) Wire(type, target);
 }
 
-void GlobalBonusesDispatcher::Withdraw() {
-    for (const Wiring& wiring : wired_) wiring.target->Remove(GlobalBonuses::Get(wiring.type));
-    ResetForTests();
-}
-
-void GlobalBonusesDispatcher::ResetForTests() {
-    wired_.clear();
-    distributed_ = false;
+bool GlobalBonusesDispatcher::IsDistributed() {
+    return BonusContext::Current().bonusesDistributed;
 }
 
 void GlobalBonusesDispatcher::Distribute() {
@@ -42,11 +36,12 @@ void GlobalBonusesDispatcher::Distribute() {
 }
 
 bool GlobalBonusesDispatcher::Distribute(const BonusTargets& targets) {
-    if (distributed_) {
+    BonusContext& context = BonusContext::Current();
+    if (context.bonusesDistributed) {
         Engine::Debug::LogWarning("GlobalBonusesDispatcher: the bonuses are distributed already");
         return false;
     }
-    distributed_ = true;
+    context.bonusesDistributed = true;
     for (const auto& entry : GlobalBonuses::Bonuses()) {
         const BonusType type = entry.first;
         switch (type) {

@@ -5,6 +5,7 @@
 #include "game/model/economy/island/Island.h"
 #include "game/model/economy/island/Prestige.h"
 #include "game/model/economy/researches/ResearchCollection.h"
+#include "game/model/state/GameCurrency.h"
 #include "game/model/state/GameInfo.h"
 #include "game/model/progression/rareores/RareOreMiningState.h"
 #include "game/model/progression/royalcourt/RoyalCourtState.h"

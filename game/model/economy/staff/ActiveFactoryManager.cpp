@@ -1,24 +1,12 @@
 #include "game/model/economy/staff/ActiveFactoryManager.h"
 
 #include "game/model/economy/staff/FactoryManager.h"
+#include "game/model/state/bonuses/BonusContext.h"
 
 namespace Game {
 
-namespace {
-
-std::unique_ptr<FoldingBoosterGroup>& ProfitBonusSlot() {
-    static std::unique_ptr<FoldingBoosterGroup> group = std::make_unique<FoldingBoosterGroup>();
-    return group;
-}
-
-}  // namespace
-
 IBoosterGroup& ActiveFactoryManager::ProfitBonus() {
-    return *ProfitBonusSlot();
-}
-
-void ActiveFactoryManager::ResetForTests() {
-    ProfitBonusSlot() = std::make_unique<FoldingBoosterGroup>();
+    return Core::BonusContext::Current().ManagerProfit();
 }
 
 ActiveFactoryManager::ActiveFactoryManager() : bonus_(bonusBase_, ProfitBonus()) {

@@ -20,10 +20,8 @@ class ActiveFactoryManager {
 public:
     using BonusValue = Pelm::Boosters::VariableBoosterValue<VariableBooster, IBoosterGroup>;
 
-    // Shared by every factory: 1 + the global master-profit bonus.
+    // Shared by every factory of the model: 1 + the global master-profit bonus.
     static IBoosterGroup& ProfitBonus();
-    // Tests only: a fresh group. No ActiveFactoryManager may be alive.
-    static void ResetForTests();
 
     ActiveFactoryManager();
     ActiveFactoryManager(const ActiveFactoryManager&) = delete;

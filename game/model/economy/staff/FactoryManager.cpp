@@ -11,7 +11,7 @@ FactoryManager::FactoryManager(const Data::FactoryManagerData& data,
       bonusIncrement_(level_, config.BaseBonus, config.IncreaseBonus, false),
       bonus_(bonusIncrement_) {}
 
-Data::FactoryManagerData FactoryManager::GetData() {
+Data::FactoryManagerData FactoryManager::GetData() const {
     Data::FactoryManagerData data;
     data.Id = config_.Id;
     data.Level = level_.Value();

@@ -27,7 +27,7 @@ public:
     IncrementalBooster& Bonus() { return bonus_; }
     const Core::Factories::Data::FactoryManagerConfig& Config() const { return config_; }
 
-    Data::FactoryManagerData GetData();
+    Data::FactoryManagerData GetData() const;
 
 private:
     const Core::Factories::Data::FactoryManagerConfig& config_;

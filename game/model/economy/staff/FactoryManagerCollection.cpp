@@ -26,10 +26,10 @@ FactoryManagerCollection::FactoryManagerCollection(
     _experienceAccrue = std::make_unique<FactoryManagerExperienceAccrue>(activeManager_, production);
 }
 
-Data::FactoryManagerCollectionData FactoryManagerCollection::GetData() {
+Data::FactoryManagerCollectionData FactoryManagerCollection::GetData() const {
     Data::FactoryManagerCollectionData data;
     data.ActiveManager = activeManager_.GetData();
-    for (FactoryManagerOffer& offer : *this) data.ManagerOffers.push_back(offer.GetData());
+    for (const FactoryManagerOffer& offer : *this) data.ManagerOffers.push_back(offer.GetData());
     return data;
 }
 

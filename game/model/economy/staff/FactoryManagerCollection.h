@@ -27,7 +27,7 @@ public:
 
     ActiveFactoryManager& ActiveManager() { return activeManager_; }
 
-    Data::FactoryManagerCollectionData GetData();
+    Data::FactoryManagerCollectionData GetData() const;
 
 private:
     ActiveFactoryManager activeManager_;

@@ -3,24 +3,12 @@
 #include "game/model/economy/factories/Production.h"
 #include "game/model/economy/staff/ActiveFactoryManager.h"
 #include "game/model/economy/staff/FactoryManager.h"
+#include "game/model/state/bonuses/BonusContext.h"
 
 namespace Game {
 
-namespace {
-
-std::unique_ptr<FoldingBoosterGroup>& ExperienceBonusSlot() {
-    static std::unique_ptr<FoldingBoosterGroup> group = std::make_unique<FoldingBoosterGroup>();
-    return group;
-}
-
-}  // namespace
-
 IBoosterGroup& FactoryManagerExperienceAccrue::ExperienceBonus() {
-    return *ExperienceBonusSlot();
-}
-
-void FactoryManagerExperienceAccrue::ResetForTests() {
-    ExperienceBonusSlot() = std::make_unique<FoldingBoosterGroup>();
+    return Core::BonusContext::Current().ManagerExperience();
 }
 
 FactoryManagerExperienceAccrue::FactoryManagerExperienceAccrue(ActiveFactoryManager& activeManager,

@@ -15,7 +15,7 @@ void FactoryManagerOffer::Purchase() {
     purchased_.Raise(*this);
 }
 
-Data::FactoryManagerOfferData FactoryManagerOffer::GetData() {
+Data::FactoryManagerOfferData FactoryManagerOffer::GetData() const {
     return {config_->Id, isPurchased_, manager_.GetData()};
 }
 

@@ -27,7 +27,7 @@ public:
 
     void Purchase();
     void SetPrice(double price) { price_ = price; }
-    Data::FactoryManagerOfferData GetData();
+    Data::FactoryManagerOfferData GetData() const;
 
 private:
     Pelm::EventSource<FactoryManagerOffer&> purchased_;

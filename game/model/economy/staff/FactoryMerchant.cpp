@@ -11,7 +11,7 @@ FactoryMerchant::FactoryMerchant(const Data::FactoryMerchantData& data,
       multiplierPrice_(level_, config.MultiplierPrice, config.IncreaseMultiplierPrice, false),
       sales_(level_, data.Sales, config.SalesPerLevel, config.SalesPerLevel) {}
 
-Data::FactoryMerchantData FactoryMerchant::GetData() {
+Data::FactoryMerchantData FactoryMerchant::GetData() const {
     Data::FactoryMerchantData data;
     data.Id = 0;
     data.Level = level_.Value();

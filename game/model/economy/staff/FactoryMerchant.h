@@ -28,7 +28,7 @@ public:
     ::Game::Sales& Sales() { return sales_; }
     const Core::Factories::Data::FactoryMerchantConfig& Config() const { return config_; }
 
-    Data::FactoryMerchantData GetData();
+    Data::FactoryMerchantData GetData() const;
 
 private:
     const Core::Factories::Data::FactoryMerchantConfig& config_;

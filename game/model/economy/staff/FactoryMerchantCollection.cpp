@@ -29,10 +29,10 @@ FactoryMerchantCollection::FactoryMerchantCollection(
     });
 }
 
-Data::FactoryMerchantCollectionData FactoryMerchantCollection::GetData() {
+Data::FactoryMerchantCollectionData FactoryMerchantCollection::GetData() const {
     Data::FactoryMerchantCollectionData data;
     data.ActiveMerchant = activeMerchant_.GetData();
-    for (FactoryMerchantOffer& offer : *this) data.MerchantOffers.push_back(offer.GetData());
+    for (const FactoryMerchantOffer& offer : *this) data.MerchantOffers.push_back(offer.GetData());
     return data;
 }
 

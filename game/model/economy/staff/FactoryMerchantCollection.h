@@ -28,7 +28,7 @@ public:
     ActiveFactoryMerchant& ActiveMerchant() { return activeMerchant_; }
     SalesFactoryMerchant& Sales() { return sales_; }
 
-    Data::FactoryMerchantCollectionData GetData();
+    Data::FactoryMerchantCollectionData GetData() const;
 
 private:
     ActiveFactoryMerchant activeMerchant_;

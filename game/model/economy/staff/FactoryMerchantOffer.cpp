@@ -14,7 +14,7 @@ void FactoryMerchantOffer::Purchase() {
     purchased_.Raise(*this);
 }
 
-Data::FactoryMerchantOfferData FactoryMerchantOffer::GetData() {
+Data::FactoryMerchantOfferData FactoryMerchantOffer::GetData() const {
     return {config_.Id, isPurchased_, merchant_.GetData()};
 }
 

@@ -26,7 +26,7 @@ public:
 
     void Purchase();
     void SetPrice(double price) { price_ = price; }
-    Data::FactoryMerchantOfferData GetData();
+    Data::FactoryMerchantOfferData GetData() const;
 
 private:
     Pelm::EventSource<FactoryMerchantOffer&> purchased_;

@@ -23,6 +23,7 @@ public:
     Pelm::Event<std::int64_t, std::int64_t>& Changed() { return changed_; }
     IIncrement<std::int64_t>& Maximum() { return maximum_; }
     LongValue& Current() { return current_; }
+    const LongValue& Current() const { return current_; }
 
     void Add(int value);
     void Sub(int value);

@@ -5,36 +5,16 @@
 #include "game/model/economy/products/Product.h"
 #include "game/model/economy/staff/FactoryMerchant.h"
 #include "game/model/economy/warehouses/WarehouseProduct.h"
+#include "game/model/state/bonuses/BonusContext.h"
 
 namespace Game {
 
-namespace {
-
-struct SharedBonuses {
-    FoldingBoosterGroup experience;
-    Booster priceBase{1, false};
-    VariableBooster priceMirror{priceBase};
-    FoldingBoosterGroup priceGroup;
-    SalesFactoryMerchant::PriceBonusValue price{priceMirror, priceGroup};
-};
-
-std::unique_ptr<SharedBonuses>& Shared() {
-    static std::unique_ptr<SharedBonuses> shared = std::make_unique<SharedBonuses>();
-    return shared;
-}
-
-}  // namespace
-
 IBoosterGroup& SalesFactoryMerchant::ExperienceBonus() {
-    return Shared()->experience;
+    return Core::BonusContext::Current().MerchantExperience();
 }
 
 SalesFactoryMerchant::PriceBonusValue& SalesFactoryMerchant::PriceBonus() {
-    return Shared()->price;
-}
-
-void SalesFactoryMerchant::ResetForTests() {
-    Shared() = std::make_unique<SharedBonuses>();
+    return Core::BonusContext::Current().MerchantPrice();
 }
 
 SalesFactoryMerchant::SalesFactoryMerchant(::Game::WarehouseProduct& warehouseProduct,

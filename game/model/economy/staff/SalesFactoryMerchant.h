@@ -20,12 +20,10 @@ class SalesFactoryMerchant {
 public:
     using PriceBonusValue = Pelm::Boosters::VariableBoosterValue<VariableBooster, FoldingBoosterGroup>;
 
-    // Shared by every factory: 1 + the global merchant-experience bonus.
+    // Shared by every factory of the model: 1 + the global merchant-experience bonus.
     static IBoosterGroup& ExperienceBonus();
-    // Shared by every factory: 1 + the global merchant-profit bonus (added to its BoosterGroup()).
+    // Shared by every factory of the model: 1 + the global merchant-profit bonus (added to its BoosterGroup()).
     static PriceBonusValue& PriceBonus();
-    // Tests only: fresh shared values.
-    static void ResetForTests();
 
     SalesFactoryMerchant(::Game::WarehouseProduct& warehouseProduct, ICurrency<double>& gold);
     SalesFactoryMerchant(const SalesFactoryMerchant&) = delete;

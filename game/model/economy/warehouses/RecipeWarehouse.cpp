@@ -1,8 +1,11 @@
 #include "game/model/economy/warehouses/RecipeWarehouse.h"
 
 #include <algorithm>
+#include <string>
 
+#include "engine/core/Debug.h"
 #include "engine/core/Numbers.h"
+#include "game/model/economy/products/Product.h"
 #include "game/model/economy/warehouses/WarehouseProduct.h"
 
 namespace Game {
@@ -20,7 +23,12 @@ std::int64_t IngredientWarehouse::GetMaxCountProduction() const {
 }
 
 void IngredientWarehouse::SpendFor(std::int64_t count) {
-    warehouseProduct_.TrySpend(Engine::SaturatingMul<std::int64_t>(count, recipeIngredient_.Count));
+    const std::int64_t units = Engine::SaturatingMul<std::int64_t>(count, recipeIngredient_.Count);
+    // The count was bounded by every ingredient's free stock just before, so a
+    // refusal means the stock changed under the batch: say so rather than build from nothing.
+    if (!warehouseProduct_.TrySpend(units))
+        Engine::Debug::LogError("RecipeWarehouse: could not take " + std::to_string(units) + " units of product " +
+                                std::to_string(recipeIngredient_.Product->Config().Id) + " for a batch");
 }
 
 RecipeWarehouse::RecipeWarehouse(Product& product,

@@ -52,7 +52,7 @@ public:
     // Stores what fits: the stock becomes min(stock + count, capacity).
     void Add(std::int64_t count);
     // All or nothing; a shortfall is reported through the stock's FailedSpend.
-    bool TrySpend(std::int64_t count);
+    [[nodiscard]] bool TrySpend(std::int64_t count);
     // Capacity minus stock; negative while the stock is above the capacity.
     std::int64_t GetFreeSpace() const;
     // The stock above the reserve: what factories, merchants and managers may take.

@@ -1,5 +1,7 @@
 #include "game/model/progression/artifacts/ArtifactStateCollection.h"
 
+#include "engine/core/Resets.h"
+
 namespace Game::Core::World::Artifacts {
 
 namespace {
@@ -40,5 +42,11 @@ Game::Data::ArtifactStateCollectionData ArtifactStateCollection::GetStateData() 
     data.Content = content_;
     return data;
 }
+
+namespace {
+// Tests start from the state a new process has.
+[[maybe_unused]] const bool resetRegistered =
+    Engine::Resets::Register(Engine::Resets::Stage::Model, &ArtifactStateCollection::ResetForTests);
+}  // namespace
 
 }  // namespace Game::Core::World::Artifacts

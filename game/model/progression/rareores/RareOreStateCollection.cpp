@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Resets.h"
 #include "framework/boosters/Booster.h"
 #include "game/model/state/bonuses/GlobalBonuses.h"
 
@@ -41,5 +42,11 @@ Game::Data::RareOreStateCollectionData RareOreStateCollection::GetStateData() co
     for (const RareOreState& ore : *this) data.Content.push_back(ore.GetStateData());
     return data;
 }
+
+namespace {
+// Tests start from the state a new process has.
+[[maybe_unused]] const bool resetRegistered =
+    Engine::Resets::Register(Engine::Resets::Stage::Model, &RareOreStateCollection::ResetForTests);
+}  // namespace
 
 }  // namespace Game::Core::World::RareOres

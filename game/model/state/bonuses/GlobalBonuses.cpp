@@ -1,69 +1,14 @@
 #include "game/model/state/bonuses/GlobalBonuses.h"
 
-#include <optional>
 #include <stdexcept>
+#include <string>
 
-#include "framework/boosters/Booster.h"
-#include "framework/boosters/FoldingBoosterGroup.h"
-#include "framework/boosters/MultiplyBoosterGroup.h"
-#include "framework/boosters/groups/MixedBoosterGroup.h"
-#include "framework/boosters/groups/ReverseMixedBoosterGroup.h"
+#include "game/model/state/bonuses/BonusContext.h"
 
 namespace Game::Core {
 
-namespace {
-
-using Pelm::Boosters::Groups::MixedBoosterGroup;
-using Pelm::Boosters::Groups::ReverseMixedBoosterGroup;
-
-// Kinds whose targets bring their own base: the group adds to it from 0.
-bool IsZeroBased(BonusType type) {
-    switch (type) {
-        case BonusType::MerchantExperience:
-        case BonusType::MasterExperience:
-        case BonusType::ArtifactQuality:
-        case BonusType::RareOreDropChance:
-        case BonusType::ArtifactDurability:
-        case BonusType::MerchantProfit:
-        case BonusType::MasterProfit:
-        case BonusType::OfflineEarningsTime:
-            return true;
-        default:
-            return false;
-    }
-}
-
-std::unique_ptr<FoldingBoosterGroup> ZeroFolding() {
-    return std::make_unique<FoldingBoosterGroup>(std::make_unique<Booster>(0, false));
-}
-
-std::unique_ptr<GlobalBonuses::Group> MakeGroup(BonusType type) {
-    if (type == BonusType::ArtifactDurability)
-        return std::make_unique<ReverseMixedBoosterGroup>(ZeroFolding(),
-                                                          std::make_unique<MultiplyBoosterGroup>());
-    if (IsZeroBased(type))
-        return std::make_unique<MixedBoosterGroup>(ZeroFolding(), std::make_unique<MultiplyBoosterGroup>());
-    return std::make_unique<MixedBoosterGroup>();
-}
-
-std::map<BonusType, std::unique_ptr<GlobalBonuses::Group>> Build() {
-    std::map<BonusType, std::unique_ptr<GlobalBonuses::Group>> bonuses;
-    for (int type = 0; type < BonusTypeCount; ++type)
-        bonuses.emplace(static_cast<BonusType>(type), MakeGroup(static_cast<BonusType>(type)));
-    return bonuses;
-}
-
-std::optional<std::map<BonusType, std::unique_ptr<GlobalBonuses::Group>>>& Slot() {
-    static std::optional<std::map<BonusType, std::unique_ptr<GlobalBonuses::Group>>> slot;
-    return slot;
-}
-
-}  // namespace
-
 std::map<BonusType, std::unique_ptr<GlobalBonuses::Group>>& GlobalBonuses::Registry() {
-    auto& slot = Slot();
-    if (!slot) slot = Build();
-    return *slot;
+    return BonusContext::Current().GlobalGroups();
 }
 
 const std::map<BonusType, std::unique_ptr<GlobalBonuses::Group>>& GlobalBonuses::Bonuses() {
@@ -96,10 +41,6 @@ void GlobalBonuses::AddMultiplyBooster(BonusType type, IBooster& booster) {
 
 void GlobalBonuses::RemoveMultiplyBooster(BonusType type, IBooster& booster) {
     GroupOf(type).MultiplyBoosterGroup().Remove(booster);
-}
-
-void GlobalBonuses::ResetForTests() {
-    Slot().reset();
 }
 
 }  // namespace Game::Core

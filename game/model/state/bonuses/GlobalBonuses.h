@@ -1,7 +1,7 @@
 // One global booster group per bonus kind. Sources add their boosters to the
 // group of their kind; the dispatch adds each group, once, to the values the
-// kind raises. The registry is built at first use and lives for the run: a
-// prestige does not rebuild it.
+// kind raises. The groups belong to the current model's bonus context, so they
+// live as long as the model: a prestige does not rebuild them, a new model does.
 #pragma once
 
 #include <map>
@@ -31,9 +31,6 @@ public:
     // The multiplied part of the kind's group.
     static void AddMultiplyBooster(BonusType type, IBooster& booster);
     static void RemoveMultiplyBooster(BonusType type, IBooster& booster);
-
-    // Tests only: fresh groups with no sources. Nothing may still hold the old ones.
-    static void ResetForTests();
 
 private:
     static std::map<BonusType, std::unique_ptr<Group>>& Registry();

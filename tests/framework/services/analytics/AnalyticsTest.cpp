@@ -72,8 +72,11 @@ TEST_F(AnalyticsTest, APurchaseProducesNoEvent) {
 
 TEST_F(AnalyticsTest, TheSendDoesNothingOfItsOwn) {
     AnalyticsService::SetObserverForTests({});
-    AnalyticsService::Track("ads_total_watched");  // no observer, no effect, no failure
-    EXPECT_TRUE(tracked.empty());
+    EXPECT_NO_THROW(AnalyticsService::Track("ads_total_watched"));
+    // Nothing was kept back either: a later observer sees only what comes after it.
+    AnalyticsService::SetObserverForTests([this](const std::string& name) { tracked.push_back(name); });
+    AnalyticsService::Track("offer_bought");
+    EXPECT_EQ(tracked, std::vector<std::string>{"offer_bought"});
 }
 
 }  // namespace

@@ -45,7 +45,6 @@ class GdprWindowTest : public IsleTest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Engine::Browser::ResetForTests();
         windowObject = Engine::GameObject::Create("Gdpr");
         windowObject->SetActive(false);
         windowObject->AddComponent<Pelm::UI::Windows::InstantWindowAnimation>();
@@ -62,7 +61,6 @@ protected:
     }
     void TearDown() override {
         EngineTest::TearDown();
-        Engine::Browser::ResetForTests();
     }
 
     Engine::GameObject* windowObject = nullptr;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/data/Paths.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Clock.h"
 #include "framework/EventRecorder.h"
@@ -21,11 +23,9 @@ class PlayServicesTest : public IsleTest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        GooglePlayServices::ResetForTests();
     }
     void TearDown() override {
         EngineTest::TearDown();
-        GooglePlayServices::ResetForTests();
         Engine::Clock::ClearOverride();
     }
 };
@@ -47,7 +47,9 @@ TEST_F(PlayServicesTest, TheCloudStoreAnswersEveryRequestWithAnAuthenticationErr
     EXPECT_EQ(saved.values, std::vector<SaveLoadState>{SaveLoadState::AuthenticationError});
     ASSERT_EQ(loaded.size(), 2u);
     EXPECT_EQ(loaded[1].second, "");  // nothing was stored
-    EXPECT_EQ(CloudSave::_fileName, "SavedGame");
+    // Not on the device either: the stand-in writes no file under the cloud save's name.
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(Engine::Paths::PersistentDataPath()) /
+                                         CloudSave::_fileName));
 }
 
 TEST_F(PlayServicesTest, ThePlayTimeCountsFromTheStartOf2000) {

@@ -22,7 +22,6 @@ class PurchasingTest : public IsleTest::LocalizationTest {
 protected:
     void SetUp() override {
         LocalizationTest::SetUp();
-        PelmIAPListener::ResetForTests();
         UseOwnAssets();
         WriteLanguage("English", R"({"Values":[{"Key":"price","Value":"Buy for {0}"}]})");
         CreateSettings()->Init(Pelm::Settings::GameSettingsData{});
@@ -30,7 +29,6 @@ protected:
     }
     void TearDown() override {
         LocalizationTest::TearDown();
-        PelmIAPListener::ResetForTests();
     }
 
     PelmIAPListener* MakeService(bool active = true) {

@@ -23,7 +23,6 @@ class CameraControls : public IsleTest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Input::ResetForTests();
         Screen::SetResolution(1000, 500);
         auto* go = GameObject::Create("camera");
         go->SetActive(false);
@@ -51,8 +50,6 @@ protected:
         Frames(1);
     }
     void TearDown() override {
-        Input::ResetForTests();
-        Screen::ResetForTests();
         EngineTest::TearDown();
     }
     Vector3 Position() const { return camera->transform()->position(); }

@@ -23,7 +23,6 @@ namespace {
 class LayoutUtilities : public IsleTest::EngineTest {
 protected:
     void TearDown() override {
-        Screen::ResetForTests();
         EngineTest::TearDown();
     }
     static RectTransform* MakeRect(const char* name, float width, Transform* parent = nullptr) {

@@ -17,11 +17,9 @@ class PlayGamesConnectTest : public IsleTest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        GooglePlayServices::ResetForTests();
     }
     void TearDown() override {
         EngineTest::TearDown();
-        GooglePlayServices::ResetForTests();
     }
 };
 

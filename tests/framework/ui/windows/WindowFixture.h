@@ -38,14 +38,10 @@ protected:
 
     void SetUp() override {
         EngineTest::SetUp();
-        WindowActivity::ResetForTests();
-        Engine::Input::ResetForTests();
         stack = Engine::GameObject::Create("WindowActivity")->AddComponent<WindowActivity>();
     }
     void TearDown() override {
         EngineTest::TearDown();
-        WindowActivity::ResetForTests();
-        Engine::Input::ResetForTests();
     }
 
     template <class W = Window>

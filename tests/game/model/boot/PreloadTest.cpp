@@ -37,12 +37,10 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Engine::SceneManager::ResetForTests();
-        Pelm::Initialization::Initializer::ResetForTests();
     }
     void TearDown() override {
         EngineTest::TearDown();
         Engine::SceneManager::ResetForTests();
-        Pelm::Initialization::Initializer::ResetForTests();
     }
 
     // A percentage bar with its label and a recording bar.

@@ -1,9 +1,6 @@
 #include "game/model/economy/EconomyFixture.h"
 
-#include "game/model/economy/staff/ActiveFactoryManager.h"
-#include "game/model/economy/staff/FactoryManagerExperienceAccrue.h"
-#include "game/model/economy/staff/SalesFactoryMerchant.h"
-#include "game/model/state/bonuses/GlobalBonuses.h"
+#include "game/model/state/bonuses/BonusContext.h"
 
 namespace IsleTest {
 
@@ -18,20 +15,15 @@ EconomyData Economy::GetData() {
 
 void EconomyTest::SetUp() {
     TimeTest::SetUp();
-    ResetSharedBoosters();
 }
 
 void EconomyTest::TearDown() {
     economy.reset();
-    ResetSharedBoosters();
     TimeTest::TearDown();
 }
 
-void EconomyTest::ResetSharedBoosters() {
-    Game::ActiveFactoryManager::ResetForTests();
-    Game::FactoryManagerExperienceAccrue::ResetForTests();
-    Game::SalesFactoryMerchant::ResetForTests();
-    Game::Core::GlobalBonuses::ResetForTests();
+void EconomyTest::FreshBonusGroups() {
+    Game::Core::BonusContext::DropStandalone();
 }
 
 ProductConfigPtr EconomyTest::Product(const ProductOptions& options) {
@@ -111,7 +103,7 @@ Economy& EconomyTest::Reload() {
     const EconomyData saved = economy->GetData();
     const double gold = economy->gold.Value();
     economy.reset();
-    ResetSharedBoosters();
+    FreshBonusGroups();
     Economy& rebuilt = Build(configs_, saved, warehouseConfig_);
     rebuilt.gold.Set(gold);
     return rebuilt;

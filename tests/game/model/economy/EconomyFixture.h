@@ -58,7 +58,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    static void ResetSharedBoosters();
+    // A model rebuilt within a test starts from fresh shared bonus groups, as a new model does.
+    static void FreshBonusGroups();
 
     static ProductConfigPtr Product(const ProductOptions& options);
     // Capacity per unit of ProductionCount, and an upgrade ladder (may be empty).

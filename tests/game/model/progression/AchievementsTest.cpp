@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/data/RecordReader.h"
+#include "engine/data/RecordWriter.h"
 #include "game/model/progression/ProgressionFixture.h"
 #include "game/model/progression/achievements/AchievementStateCollection.h"
 #include "game/model/state/StateTutorial.h"

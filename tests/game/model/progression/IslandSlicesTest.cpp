@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/data/Record.h"
+#include "engine/data/RecordWriter.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Clock.h"
 #include "framework/time/TimerTicker.h"
@@ -15,12 +16,10 @@ class IslandSlicesTest : public IsleTest::ModelTest {
 protected:
     void SetUp() override {
         ModelTest::SetUp();
-        PelmLibrary::Tools::TimerTicker::ResetForTests();
         Engine::GameObject::Create("TimerTicker")->AddComponent<PelmLibrary::Tools::TimerTicker>();
     }
     void TearDown() override {
         ModelTest::TearDown();
-        PelmLibrary::Tools::TimerTicker::ResetForTests();
     }
     static std::int64_t FileTimeIn(double seconds) {
         return Engine::Clock::Now().AddSeconds(seconds).ToFileTime();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/data/RecordReader.h"
+#include "engine/data/RecordWriter.h"
 #include "engine/time/Clock.h"
 #include "game/model/economy/factories/Factory.h"
 #include "game/model/economy/factories/Production.h"

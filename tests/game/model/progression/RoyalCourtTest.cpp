@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/data/RecordReader.h"
+#include "engine/data/RecordWriter.h"
 #include "framework/time/TimeFixture.h"
 #include "game/model/progression/royalcourt/RoyalCourtState.h"
 #include "game/model/state/bonuses/GlobalBonuses.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/data/RecordReader.h"
+#include "engine/data/RecordWriter.h"
 #include "framework/time/TimeFixture.h"
 #include "framework/values/currencies/DoubleCurrency.h"
 #include "game/model/progression/talents/RelatedTalentStateCollection.h"

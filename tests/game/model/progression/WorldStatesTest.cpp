@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/data/Record.h"
+#include "engine/data/RecordWriter.h"
 #include "engine/time/Clock.h"
 #include "framework/boosters/Booster.h"
 #include "framework/values/DoubleValue.h"
@@ -32,9 +33,6 @@ protected:
         ResetShared();
     }
     static void ResetShared() {
-        RareOres::RareOreStateCollection::ResetForTests();
-        Artifacts::ArtifactStateCollection::ResetForTests();
-        GlobalBonuses::ResetForTests();
     }
     static std::int64_t FileTimeIn(double seconds) {
         return Engine::Clock::Now().AddSeconds(seconds).ToFileTime();

@@ -21,7 +21,6 @@ class Convertors : public IsleTest::ModelTest {
 protected:
     void TearDown() override {
         Engine::PlayerPrefs::DeleteAll();
-        Engine::PlayerPrefs::ResetForTests();
         ModelTest::TearDown();
     }
     static std::string Cipher(const GameInfoStateData& data) { return AesEncryption::Encrypt(Engine::ToJsonText(data)); }

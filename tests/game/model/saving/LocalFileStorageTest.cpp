@@ -16,6 +16,10 @@ using Game::Data::GameInfoStateData;
 
 constexpr const char* kMain = "saved.data.pelm";
 constexpr const char* kBackup = "saved.data_backup.pelm";
+// File times, in 100 ns.
+constexpr std::int64_t kT = 1'000'000'000'000'000;
+constexpr std::int64_t kHour = 36'000'000'000;
+constexpr std::int64_t kDay = 24 * kHour;
 
 // What a save file holds at the start of a case.
 struct FileState {
@@ -27,8 +31,8 @@ struct FileState {
     int prestige = 0;
 };
 FileState None() { return {}; }
-FileState Saved(std::string guid, std::int64_t date, double gold, int prestige = 0) {
-    return {FileState::Played, std::move(guid), date, gold, 600, prestige};
+FileState Saved(std::string guid, std::int64_t date, double gold, int prestige = 0, std::int64_t playTime = 600) {
+    return {FileState::Played, std::move(guid), date, gold, playTime, prestige};
 }
 FileState Garbage() {
     FileState state;
@@ -79,6 +83,10 @@ TEST_F(LocalFiles, LoadChoiceRules) {
         {"one identity, main later: main", Saved("a", 9, 100), Saved("a", 5, 200), 100, 100, 0, 0},
         {"one identity, backup later: the backup", Saved("a", 5, 100), Saved("a", 9, 200), 200, 200, 0, 0},
         {"one identity, a tie: main", Saved("a", 5, 100), Saved("a", 5, 200), 100, 100, 0, 0},
+        {"one identity, main played longer after the clock went back an hour: main",
+         Saved("a", kT - kHour, 100, 0, 700), Saved("a", kT, 200), 100, 100, 0, 0},
+        {"one identity, backup played longer after the clock went back a day: the backup",
+         Saved("a", kT, 100), Saved("a", kT - kDay, 200, 0, 700), 200, 200, 0, 0},
         {"two identities: main, whatever the prestige", Saved("a", 1, 100), Saved("b", 9, 200, 50), 100, 200, 0, 0},
         {"main damaged: the backup, and main is kept aside", Garbage(), Saved("a", 5, 200), 200, 200, 1, 0},
         {"backup damaged: main, and the backup is kept aside", Saved("a", 5, 100), Garbage(), 100, 100, 0, 1},
@@ -134,9 +142,12 @@ struct WriteCase {
     bool dataIsNew;
     double mainAfter;
     double backupAfter;
+    std::int64_t dataPlayTime = 600;
+    const char* dataGuid = "a";
 };
 
 TEST_F(LocalFiles, WriteRule) {
+    Engine::LogCapture log;  // the damaged backup is reported
     const WriteCase cases[] = {
         {"no backup: both files", None(), 10, false, 7, 7},
         {"older backup: both files", Saved("a", 5, 200), 10, false, 7, 7},
@@ -144,14 +155,22 @@ TEST_F(LocalFiles, WriteRule) {
         {"later backup (clock set back): the backup over main", Saved("a", 20, 200), 10, false, 200, 200},
         {"a new record never beats a game", Saved("a", 5, 200), 10, true, 200, 200},
         {"damaged backup: both files, the backup kept aside", Garbage(), 10, false, 7, 7},
+        {"clock set back an hour, played on: both files", Saved("a", kT, 200), kT - kHour, false, 7, 7, 601},
+        {"clock set back a day, played on: both files", Saved("a", kT, 200), kT - kDay, false, 7, 7, 700},
+        {"backup played longer though dated earlier: the backup over main", Saved("a", kT - kDay, 200, 0, 700),
+         kT, false, 200, 200},
+        {"another game's later backup: the backup over main", Saved("b", kT, 200, 0, 10), kT - kHour, false, 200,
+         200, 9000},
+        {"another game's older backup: both files", Saved("b", kT - kHour, 200, 0, 9000), kT, false, 7, 7, 10},
     };
     for (const WriteCase& c : cases) {
         SCOPED_TRACE(c.name);
         RemoveSaveFiles();
         Put(kMain, Saved("a", 1, 1));
         Put(kBackup, c.backup);
-        GameInfoStateData data = Played("a", c.dataDate, 7);
+        GameInfoStateData data = Played(c.dataGuid, c.dataDate, 7);
         data.IsNew = c.dataIsNew;
+        data.SystemData.TotalPlayTime = c.dataPlayTime;
         LocalFileStorage storage;
         storage.Save(data);
         EXPECT_DOUBLE_EQ(GoldIn(kMain), c.mainAfter);

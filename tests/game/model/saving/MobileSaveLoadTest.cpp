@@ -167,6 +167,10 @@ TEST_F(MobileDriver, TheCloudCopyWinsOnlyWhenNewerOrFurtherOn) {
         d.Island.Prestige.Progress = progress;
         return d;
     };
+    auto playedFor = [](GameInfoStateData d, std::int64_t seconds) {
+        d.SystemData.TotalPlayTime = seconds;
+        return d;
+    };
     GameInfoStateData fresh;
     fresh.IsNew = true;
     const Case cases[] = {
@@ -176,6 +180,12 @@ TEST_F(MobileDriver, TheCloudCopyWinsOnlyWhenNewerOrFurtherOn) {
         {"same game, later", SaveLoadState::Success, Played("a", 20), Played("a", 10), true},
         {"same game, same time", SaveLoadState::Success, Played("a", 10), Played("a", 10), false},
         {"same game, earlier", SaveLoadState::Success, Played("a", 5), Played("a", 10), false},
+        {"same game, played longer though dated earlier", SaveLoadState::Success, playedFor(Played("a", 5), 700),
+         Played("a", 10), true},
+        {"same game, dated later but played less", SaveLoadState::Success, Played("a", 20),
+         playedFor(Played("a", 10), 700), false},
+        {"other game, play time does not count", SaveLoadState::Success, playedFor(Played("b", 99), 9000),
+         withPrestige(Played("a", 10), 2, 0), false},
         {"other game, higher level", SaveLoadState::Success, withPrestige(Played("b", 1), 3, 0),
          withPrestige(Played("a", 10), 2, 900), true},
         {"other game, lower level", SaveLoadState::Success, withPrestige(Played("b", 99), 1, 900),
@@ -257,6 +267,7 @@ struct FailingLocalCase {
 class MobileDriverFailingLocal : public MobileDriver, public testing::WithParamInterface<FailingLocalCase> {};
 
 TEST_P(MobileDriverFailingLocal, GoesOnFromTheOtherFileAndPutsItBack) {
+    Engine::LogCapture log;  // the copy that cannot be built is reported
     const FailingLocalCase& c = GetParam();
     const Pelm::ScopedConnection failing = FailBuildsOfMarkedRecords();
     GameInfoStateData main = Played("a", 20, 900, c.mainPrestige);
@@ -329,7 +340,7 @@ TEST_F(MobileDriver, ASecondLoadWhileOneRunsIsIgnored) {
 
 TEST_F(MobileDriver, EverySaveGoesToTheCloudAsPlainTextAndThenToBothFiles) {
     Rig rig = Build(std::make_unique<ScriptedCloud>(SaveLoadState::AuthenticationError, ""));
-    rig.driver->Save(Played("a", 1), false);  // before the load: nothing is written anywhere
+    rig.driver->Save(Played("a", 1));  // before the load: nothing is written anywhere
     EXPECT_TRUE(rig.cloud->saves.empty());
     EXPECT_FALSE(ReadRecord(kMain).has_value());
 
@@ -348,13 +359,6 @@ TEST_F(MobileDriver, EverySaveGoesToTheCloudAsPlainTextAndThenToBothFiles) {
     ASSERT_TRUE(main && backup);
     EXPECT_EQ(main->Currency.Gold.ToDouble(), 100);
     EXPECT_EQ(backup->Currency.Gold.ToDouble(), 100);
-    EXPECT_FALSE(rig.driver->IsSaving());
-}
-
-TEST_F(MobileDriver, TheLocalRecordCanBeReadWithoutALoad) {
-    WriteRecord(kMain, Played("a", 10, 310));
-    Rig rig = Build();
-    EXPECT_EQ(rig.driver->Load().Currency.Gold.ToDouble(), 310);
 }
 
 }  // namespace

@@ -133,6 +133,7 @@ TEST_F(FailingRecord, ContinuesFromTheOtherCopyAndKeepsTheBrokenOne) {
 }
 
 TEST_F(FailingRecord, BothCopiesBrokenStartsANewGameAndKeepsBoth) {
+    Engine::LogCapture log;  // each copy is reported as it is set aside
     WriteRecord(kMain, Bad("a", 20, 500));
     WriteRecord(kBackup, Bad("a", 10, 400));
     Boot boot = StartBoot();
@@ -142,6 +143,7 @@ TEST_F(FailingRecord, BothCopiesBrokenStartsANewGameAndKeepsBoth) {
     Pelm::Saving::FileSaveLoad::WaitForIdle();
     EXPECT_EQ(CountFilesStartingWith(std::string(kMain) + ".broken-"), 1);
     EXPECT_EQ(CountFilesStartingWith(std::string(kBackup) + ".broken-"), 1);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "cannot be used"));
     // The kept copies hold the records as they were.
     bool found = false;
     for (const auto& entry : std::filesystem::directory_iterator(Engine::Paths::PersistentDataPath())) {

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/app/Application.h"
@@ -14,25 +18,46 @@ namespace {
 
 using Game::Data::GameInfoStateData;
 
-// A driver that records writes instead of touching files.
+// A driver that records writes instead of touching files. Its writes go
+// through the driver's own path, so they run in the background when asked.
 class RecordingSaveLoad : public Game::Core::Saving::SaveLoad {
 public:
     void LoadData() override {}
-    void Save(const GameInfoStateData& data, bool isCloudSavingRequired) override {
-        if (failNext) {
-            failNext = false;
-            throw std::runtime_error("disk full");
+    void Save(const GameInfoStateData& data) override {
+        const std::int64_t frame = Engine::Time::frameCount();
+        const double gold = data.Currency.Gold.ToDouble();
+        SaveLoad::Write([this, frame, gold] {
+            std::unique_lock lock(mutex);
+            released.wait(lock, [this] { return !holding; });
+            if (!failures.empty()) {
+                const std::string failure = failures.front();
+                failures.erase(failures.begin());
+                throw std::runtime_error(failure);
+            }
+            writes.push_back({frame, gold});
+        });
+    }
+    // Holds background writes until released.
+    void Hold() {
+        std::lock_guard lock(mutex);
+        holding = true;
+    }
+    void Release() {
+        {
+            std::lock_guard lock(mutex);
+            holding = false;
         }
-        writes.push_back({Engine::Time::frameCount(), data.Currency.Gold.ToDouble()});
-        cloudFlags.push_back(isCloudSavingRequired);
+        released.notify_all();
     }
     struct Write {
         std::int64_t frame;
         double gold;
     };
     std::vector<Write> writes;
-    std::vector<bool> cloudFlags;
-    bool failNext = false;
+    std::vector<std::string> failures;  // the next writes fail with these
+    std::mutex mutex;
+    std::condition_variable released;
+    bool holding = false;
 };
 
 class Autosave : public IsleTest::ModelTest {
@@ -80,7 +105,6 @@ TEST_F(Autosave, WritesOnceMoreThanTheIntervalOfLoadedPlayHasPassed) {
     EXPECT_EQ(driver->writes.size(), 1u);
     Frames(1, 0.25);
     EXPECT_EQ(driver->writes.size(), 2u);
-    EXPECT_EQ(driver->cloudFlags, (std::vector<bool>{false, false}));
 }
 
 TEST_F(Autosave, TimeWhileLoadingDoesNotCount) {
@@ -108,8 +132,7 @@ TEST_F(Autosave, ARequestIsWrittenInItsFrameAndTenRequestsAreOneWrite) {
     Frames(1);
     ASSERT_EQ(driver->writes.size(), 1u);
     EXPECT_EQ(driver->writes[0].frame, frame);
-    EXPECT_FALSE(driver->cloudFlags[0]);  // the drivers always get false
-    EXPECT_FALSE(saver->IsCloudSync());   // and the mark is cleared
+    EXPECT_FALSE(saver->IsCloudSync());  // the mark is cleared
     EXPECT_FALSE(saver->IsSavingRequired());
     Frames(5);
     EXPECT_EQ(driver->writes.size(), 1u);
@@ -127,18 +150,96 @@ TEST_F(Autosave, AWriteRestartsTheInterval) {
     EXPECT_EQ(driver->writes.size(), 2u);
 }
 
-TEST_F(Autosave, AFailedWriteIsTriedAgainNextFrame) {
+TEST_F(Autosave, AFailedWriteIsTriedAgainOnTheAutosaveRhythmAndLoggedOncePerCause) {
     Load();
-    driver->failNext = true;
+    driver->failures = {"disk full", "disk full", "disk full", "read-only file system"};
+    Engine::LogCapture log;
+    saver->Save(false);
+    Frames(1, 0.25);
+    EXPECT_TRUE(driver->writes.empty());
+    EXPECT_EQ(saver->SaveFailure(), "disk full");
+    EXPECT_TRUE(saver->IsSavingRequired());
+    // Requests every frame do not bring the next try forward: it waits for the interval.
+    for (int i = 0; i < 60; ++i) {
+        saver->Save(false);
+        Frames(1, 0.25);
+    }
+    EXPECT_TRUE(driver->failures.size() == 3u);
+    Frames(1, 0.25);  // more than 15 s since the failure
+    EXPECT_EQ(driver->failures.size(), 2u);
+    Frames(122, 0.25);  // two more tries with the same cause, then another cause
+    EXPECT_TRUE(driver->failures.empty());
+    EXPECT_EQ(saver->SaveFailure(), "read-only file system");
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 2u);  // the first failure and the change of cause
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "the game could not be saved: disk full"));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "the game could not be saved: read-only file system"));
+    Frames(61, 0.25);
+    ASSERT_EQ(driver->writes.size(), 1u);
+    EXPECT_FALSE(saver->SaveFailure().has_value());
+    EXPECT_FALSE(saver->IsSavingRequired());
+    EXPECT_TRUE(log.Contains(Engine::LogType::Log, "the game is saved again"));
+}
+
+// Restores the drivers' default at the end of a test.
+struct WritesInBackground {
+    WritesInBackground() { Game::Core::Saving::SaveLoad::SetWritesInBackground(true); }
+    ~WritesInBackground() { Game::Core::Saving::SaveLoad::SetWritesInBackground(false); }
+    WritesInBackground(const WritesInBackground&) = delete;
+    WritesInBackground& operator=(const WritesInBackground&) = delete;
+};
+
+TEST_F(Autosave, ABackgroundWriteHoldsUpNoFrameAndRequestsMeanwhileAreMerged) {
+    const WritesInBackground background;
+    Load();
+    driver->Hold();
+    gameInfo->Currency()->Gold().SetValue(60);
+    saver->Save(false);
+    Frames(1);
+    EXPECT_TRUE(driver->IsWriting());
+    // Frames go on while the disk is busy; their requests wait for the write in flight.
+    for (const double gold : {61.0, 62.0, 63.0}) {
+        gameInfo->Currency()->Gold().SetValue(gold);
+        saver->Save(false);
+        Frames(1);
+    }
+    EXPECT_TRUE(saver->IsSavingRequired());
+    EXPECT_FALSE(saver->SavedPlayTime().has_value());  // nothing is known to be written yet
+    driver->Release();
+    driver->WaitForWrites();
+    Frames(1);  // the waiting requests, merged into one write of this frame's state
+    driver->WaitForWrites();
+    ASSERT_EQ(driver->writes.size(), 2u);
+    EXPECT_EQ(driver->writes[0].gold, 60);
+    EXPECT_EQ(driver->writes[1].gold, 63);
+    Frames(2);
+    EXPECT_EQ(driver->writes.size(), 2u);
+    ASSERT_TRUE(saver->SavedPlayTime().has_value());
+    EXPECT_GE(*saver->SavedPlayTime(), 600);
+}
+
+TEST_F(Autosave, ABackgroundFailureIsReportedAndTheQuitWriteIsWaitedFor) {
+    const WritesInBackground background;
+    Load();
+    driver->failures = {"disk full"};
     Engine::LogCapture log;
     saver->Save(false);
     Frames(1);
-    EXPECT_TRUE(driver->writes.empty());
-    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "disk full"));
-    EXPECT_TRUE(saver->IsSavingRequired());
+    driver->WaitForWrites();
     Frames(1);
-    EXPECT_EQ(driver->writes.size(), 1u);
-    EXPECT_FALSE(saver->IsSavingRequired());
+    EXPECT_EQ(saver->SaveFailure(), "disk full");
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
+    // The quit write is done when the quit notification returns, and it clears the failure.
+    driver->Hold();
+    std::thread release([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        driver->Release();
+    });
+    gameInfo->Currency()->Gold().SetValue(90);
+    Engine::Application::NotifyQuit();
+    release.join();
+    ASSERT_EQ(driver->writes.size(), 1u);
+    EXPECT_EQ(driver->writes[0].gold, 90);
+    EXPECT_FALSE(saver->SaveFailure().has_value());
 }
 
 TEST_F(Autosave, PauseAndQuitWriteAtOnceWithOrWithoutARequest) {

@@ -10,7 +10,6 @@ namespace {
 class GameSceneStart : public IsleTest::ModelTest {
 protected:
     void TearDown() override {
-        Pelm::Initialization::Initializer::ResetForTests();
         ModelTest::TearDown();
     }
     // The game scene's start-up objects; the initializer's Initialized event tells it ran.

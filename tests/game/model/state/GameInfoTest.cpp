@@ -10,6 +10,9 @@
 #include "game/model/economy/rewards/GlobalBonusesDispatcher.h"
 #include "game/model/economy/staff/ActiveFactoryManager.h"
 #include "game/model/saving/StartingSavedData.h"
+#include "game/model/state/OfflineEarnings.h"
+#include "game/model/state/Session.h"
+#include "game/model/state/SystemInfo.h"
 #include "game/model/state/bonuses/GlobalBonuses.h"
 
 namespace {

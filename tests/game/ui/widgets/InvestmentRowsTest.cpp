@@ -177,7 +177,7 @@ TEST_F(InvestmentRows, TheMarkerLightsWhileTheStockCoversTheRemainder) {
     EXPECT_FALSE(marker->activeSelf());
     economy->Stock(1).Add(1);  // exactly the remainder
     EXPECT_TRUE(marker->activeSelf());
-    economy->Stock(1).TrySpend(1);
+    ASSERT_TRUE(economy->Stock(1).TrySpend(1));
     EXPECT_FALSE(marker->activeSelf());
 
     // The documented round: 25 in stock, step 50: the button offers 10 and the press fills it.
@@ -210,7 +210,7 @@ TEST_F(InvestmentRows, AMarkerReboundWhileShownLeavesThePreviousRequirement) {
     markerDisplay->gameObject()->SetActive(false);
     markerDisplay->Build(first);
     EXPECT_EQ(first.InvestFullAvailabilityChanged().HandlerCount(), 0u);
-    economy->Stock(2).TrySpend(5);
+    ASSERT_TRUE(economy->Stock(2).TrySpend(5));
     markerDisplay->gameObject()->SetActive(true);
     EXPECT_TRUE(marker->activeSelf());
     EXPECT_EQ(second.InvestFullAvailabilityChanged().HandlerCount(), 0u);

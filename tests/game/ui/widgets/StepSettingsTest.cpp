@@ -5,10 +5,18 @@
 #include <memory>
 #include <vector>
 
+#include "engine/input/Input.h"
+#include "engine/scene/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "framework/ui/multipliers/MultiplierTransmitter.h"
 #include "game/model/ModelFixture.h"
+#include "game/model/state/Multipliers.h"
+#include "game/model/state/UISettings.h"
 #include "game/ui/widgets/StandartMultiplier.h"
+#include "support/Tap.h"
 
 namespace {
 
@@ -33,7 +41,34 @@ std::array<PelmLibrary::ISettable<int>*, 13> Settings(Game::Multipliers& m) {
             &m.RareOreCrafting()};
 }
 
-class StepSettings : public IsleTest::ModelTest {};
+class StepSettings : public IsleTest::ModelTest {
+protected:
+    void SetUp() override {
+        ModelTest::SetUp();
+        Engine::Screen::ResetForTests();
+        Engine::Screen::SetResolution(1000, 1000);
+        Engine::Input::ResetForTests();
+        Engine::GameObject::Create("EventSystem")->AddComponent<Engine::UI::EventSystem>();
+        canvas = Engine::GameObject::Create("Canvas", true);
+        canvas->AddComponent<Engine::UI::Canvas>();
+    }
+    void TearDown() override {
+        Engine::Input::ResetForTests();
+        Engine::Screen::ResetForTests();
+        ModelTest::TearDown();
+    }
+    // A selector button of its own place on the canvas.
+    StandartMultiplier* MakeSelector(int place) {
+        Engine::GameObject* go = Engine::GameObject::Create("selector", canvas->transform(), true);
+        auto* rect = dynamic_cast<Engine::RectTransform*>(go->transform());
+        rect->SetSizeDelta({40, 40});
+        rect->SetAnchoredPosition({static_cast<float>(-400 + 60 * place), 0});
+        go->AddComponent<Engine::UI::Image>();
+        go->AddComponent<Engine::UI::Button>();
+        return go->AddComponent<StandartMultiplier>();
+    }
+    Engine::GameObject* canvas = nullptr;
+};
 
 TEST_F(StepSettings, TheThirteenStepsRoundTripThroughTheSaveFiles) {
     // Stored indexes as a save may hold them: in range, past the end, and a damaged -1.
@@ -54,19 +89,21 @@ TEST_F(StepSettings, TheThirteenStepsRoundTripThroughTheSaveFiles) {
     std::vector<StandartMultiplier*> selectors;
     std::vector<std::unique_ptr<MultiplierTransmitter>> transmitters;
     for (std::size_t i = 0; i < 13; ++i) {
-        Engine::GameObject* go = Engine::GameObject::Create("selector");
-        go->AddComponent<Engine::UI::Button>();
-        selectors.push_back(go->AddComponent<StandartMultiplier>());
+        selectors.push_back(MakeSelector(static_cast<int>(i)));
         transmitters.push_back(std::make_unique<MultiplierTransmitter>(*selectors.back(), *Settings(settings)[i]));
         EXPECT_EQ(selectors[i]->Index(), selectedIndex[i]) << i;
         EXPECT_EQ(selectors[i]->Value(), selectedValue[i]) << i;
     }
 
     // A press on the upgrade selector (at "max") wraps it to the first step and saves in that frame.
-    selectors[7]->Button()->Click();
-    EXPECT_EQ(settings.UpgradeProduction().Value(), 0);
-    EXPECT_TRUE(boot.savingGame->IsSavingRequired());
+    // The tap's release frame clicks, and the save is written late in that same frame.
+    Engine::Input::MovePointer(IsleTest::ScreenCentre(selectors[7]->gameObject()));
+    Engine::Input::PressMouseButton(0);
     Frames(1);
+    Engine::Input::ReleaseMouseButton(0);
+    Frames(1);
+    EXPECT_EQ(settings.UpgradeProduction().Value(), 0);
+    EXPECT_FALSE(boot.savingGame->IsSavingRequired());  // served
     Pelm::Saving::FileSaveLoad::WaitForIdle();
     Engine::MainThread::Pump();
 

@@ -2,10 +2,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "engine/data/Paths.h"
 #include "engine/data/Resources.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Device.h"
+#include "engine/scene/Screen.h"
+#include "engine/ui/EventSystem.h"
+#include "support/Tap.h"
 #include "framework/update/GlobalUpdate.h"
 
 namespace IsleTest {
@@ -29,12 +34,18 @@ void WidgetTest::SetUp() {
     go->SetActive(true);
 
     Engine::GameObject::Create("GlobalUpdate")->AddComponent<Pelm::MonoCache::GlobalUpdate>();
+    Engine::Screen::ResetForTests();
+    Engine::Screen::SetResolution(1000, 1000);
+    Engine::Input::ResetForTests();
+    Engine::GameObject::Create("EventSystem")->AddComponent<Engine::UI::EventSystem>();
     canvas_ = Engine::GameObject::Create("Canvas", true);
     canvas_->AddComponent<Engine::UI::Canvas>();
 }
 
 void WidgetTest::TearDown() {
     EconomyTest::TearDown();
+    Engine::Input::ResetForTests();
+    Engine::Screen::ResetForTests();
     ResetStatics();
     Engine::Device::SetSystemLanguageOverride(std::nullopt);
     Engine::Paths::SetAssetsRoot(savedAssets_);
@@ -84,13 +95,15 @@ Engine::UI::Button* WidgetTest::MakeButton(const std::string& name, Engine::Game
 }
 
 Engine::UI::Text* WidgetTest::MakeText(const std::string& name, Engine::GameObject* parent) {
-    return Object(name, parent)->AddComponent<Engine::UI::Text>();
+    auto* text = Object(name, parent)->AddComponent<Engine::UI::Text>();
+    text->SetRaycastTarget(false);  // labels do not catch presses
+    return text;
 }
 
 Pelm::Localizations::FormattedLocalizedTmp* WidgetTest::MakeCountLabel(const std::string& name,
                                                                       Engine::GameObject* parent) {
     Engine::GameObject* go = Object(name, parent);
-    go->AddComponent<Engine::UI::Text>();
+    go->AddComponent<Engine::UI::Text>()->SetRaycastTarget(false);
     auto* label = go->AddComponent<Pelm::Localizations::FormattedLocalizedTmp>();
     label->SetKeyLocalization(CountKey);
     return label;
@@ -100,6 +113,16 @@ const std::string& WidgetTest::TextOf(const Pelm::Localizations::FormattedLocali
     return label->gameObject()->GetComponent<Engine::UI::Text>()->text();
 }
 
-void WidgetTest::Press(Engine::UI::Button* button) { button->Click(); }
+void WidgetTest::Press(Engine::UI::Button* button) {
+    // The press must land on this button (or something on it), not on whatever lies over it.
+    const std::vector<Engine::GameObject*> hits = Engine::UI::EventSystem::RaycastAll(ScreenCentre(button->gameObject()));
+    const bool onButton = !hits.empty() && [&] {
+        for (Engine::Transform* t = hits.front()->transform(); t != nullptr; t = t->parent())
+            if (t->gameObject() == button->gameObject()) return true;
+        return false;
+    }();
+    EXPECT_TRUE(onButton || !button->gameObject()->activeInHierarchy()) << "a press beside " << button->name();
+    Tap(button->gameObject());
+}
 
 }  // namespace IsleTest

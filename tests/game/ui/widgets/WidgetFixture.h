@@ -1,7 +1,7 @@
 // The widgets' scene: an economy over a small catalogue, the settings and a
 // language table of the test's own (the label formats are scene data), and a
 // canvas to hang the widgets' objects on. Press() is how every test presses
-// a button.
+// a button: a tap at its centre through the engine's input.
 #pragma once
 
 #include <string>
@@ -47,7 +47,7 @@ protected:
                                                               Engine::GameObject* parent = nullptr);
     static const std::string& TextOf(const Pelm::Localizations::FormattedLocalizedTmp* label);
 
-    // A press on the button, as the player makes it.
+    // A tap on the button as the player makes it (a press, a frame, the release, a frame).
     void Press(Engine::UI::Button* button);
 
 private:

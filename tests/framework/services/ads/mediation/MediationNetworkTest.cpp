@@ -32,13 +32,11 @@ class MediationNetworkTest : public IsleTest::AdsTest {
 protected:
     void SetUp() override {
         AdsTest::SetUp();
-        AdMediation::ResetForTests();
         AdMediation::UseManualTimeForTests();
         Engine::MainThread::ResetForTests();
     }
     void TearDown() override {
         AdsTest::TearDown();  // destroys the adapter, which unhooks itself
-        AdMediation::ResetForTests();
         Engine::MainThread::ResetForTests();
     }
 

@@ -47,7 +47,6 @@ class BonusCodeTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Game::Purchasing::RewardAccrual::ResetForTests();
         At(Start + Day);
         if (!WithGranter()) return;
         accrual = Engine::GameObject::Create("Rewards")->AddComponent<Game::Purchasing::RewardAccrual>();
@@ -59,7 +58,6 @@ protected:
     void TearDown() override {
         codes.reset();
         EngineTest::TearDown();
-        Game::Purchasing::RewardAccrual::ResetForTests();
         Engine::Clock::ClearOverride();
     }
     static void At(std::int64_t fileTime) {
@@ -75,7 +73,7 @@ protected:
     }
     Game::BonusCode* Find(const std::string& text) {
         Game::BonusCode* code = nullptr;
-        codes->TryGetItem(text, code);
+        if (!codes->TryGetItem(text, code)) return nullptr;
         return code;
     }
 

@@ -12,6 +12,7 @@
 #include "game/model/economy/EconomyFixture.h"
 #include "game/model/economy/distributors/BonusDistributor.h"
 #include "game/model/economy/inspirations/Inspiration.h"
+#include "game/model/state/bonuses/BonusContext.h"
 #include "game/model/state/bonuses/GlobalBonuses.h"
 #include "game/purchasing/FreeBonuses.h"
 #include "game/purchasing/SpecialOfferGroup.h"
@@ -40,14 +41,11 @@ class BonusDistributorTest : public EconomyTest {
 protected:
     void SetUp() override {
         EconomyTest::SetUp();
-        Game::BonusDistributor::ResetForTests();
         Build({Product({.id = 1, .sell = 2}), Product({.id = 2, .sell = 5})});
         inspiration = std::make_unique<Game::Inspiration>(std::vector<Game::Data::FlagInspirationData>{});
         freeBonuses = std::make_unique<Game::Purchasing::FreeBonuses>(Game::Data::FreeBonusesData{});
     }
     void TearDown() override {
-        // As the model root does: the distribution is taken back before the parts go.
-        Game::BonusDistributor::WithdrawBonuses();
         specialOffers.reset();
         freeBonuses.reset();
         inspiration.reset();
@@ -102,7 +100,8 @@ TEST_F(BonusDistributorTest, BasePriceOffersRaiseEverySellPriceByTheirLevel) {
     specialOffers->Find(12)->Level().Upgrade(1);  // a purchase
     EXPECT_DOUBLE_EQ(economy->Product(1).SellPrice().Value(), 2 * 3 * 2);
 
-    Game::BonusDistributor::WithdrawBonuses();
+    // The offers go: their bonuses leave every sell price.
+    specialOffers.reset();
     EXPECT_DOUBLE_EQ(economy->Product(1).SellPrice().Value(), 2);
     EXPECT_DOUBLE_EQ(economy->Product(2).SellPrice().Value(), 5);
 }
@@ -140,14 +139,28 @@ TEST_F(BonusDistributorTest, TheBonusesAreThrownOncePerRun) {
     EXPECT_DOUBLE_EQ(Group(Game::BonusType::Gold), 4);
     EXPECT_DOUBLE_EQ(economy->Product(1).SellPrice().Value(), 4);
 
-    // Taken back, everything is as before the distribution, and a new model may distribute again.
-    Game::BonusDistributor::WithdrawBonuses();
-    EXPECT_FALSE(Game::BonusDistributor::IsThrown());
+    // The sources go: everything is as before the distribution.
+    specialOffers.reset();
+    freeBonuses.reset();
+    inspiration.reset();
     EXPECT_DOUBLE_EQ(Group(Game::BonusType::Gold), 1);
     EXPECT_DOUBLE_EQ(Group(Game::BonusType::Research), 1);
     EXPECT_DOUBLE_EQ(economy->Product(1).SellPrice().Value(), 2);
+
+    // A new model's bonus context distributes again, once.
+    Game::Core::BonusContext next;
+    EXPECT_FALSE(Game::BonusDistributor::IsThrown());
+    Offers({Offer(10, {Game::RewardType::BasePriceMultiplier})}, {{{10, 2, 0}}, {}});
+    inspiration = std::make_unique<Game::Inspiration>(std::vector<Game::Data::FlagInspirationData>{});
+    freeBonuses = std::make_unique<Game::Purchasing::FreeBonuses>(Game::Data::FreeBonusesData{});
+    inspiration->GetItem(1)->Activate();
+    freeBonuses->Activate(60);
     EXPECT_TRUE(Game::BonusDistributor::ThrowBonuses(Sources()));
     EXPECT_DOUBLE_EQ(Group(Game::BonusType::Gold), 4);
+    EXPECT_FALSE(Game::BonusDistributor::ThrowBonuses(Sources()));
+    specialOffers.reset();
+    freeBonuses.reset();
+    inspiration.reset();
 }
 
 TEST_F(BonusDistributorTest, AbsentPartsAreSkipped) {

@@ -97,7 +97,7 @@ TEST_F(ProductionCycleTest, AFullStockWaitsUntilASpendMakesRoomAndOverflowIsLost
     EXPECT_FALSE(Cycle().Timer().IsActive());
 
     const std::int64_t a = economy->Stock(1).InStock().Value();
-    economy->Stock(3).TrySpend(1);
+    ASSERT_TRUE(economy->Stock(3).TrySpend(1));
     EXPECT_TRUE(Cycle().Timer().IsActive());
     EXPECT_EQ(economy->Stock(1).InStock().Value(), a - 6);
 }

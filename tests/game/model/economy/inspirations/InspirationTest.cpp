@@ -20,11 +20,9 @@ class InspirationTest : public TimeTest {
 protected:
     void SetUp() override {
         TimeTest::SetUp();
-        Game::Core::GlobalBonuses::ResetForTests();
     }
     void TearDown() override {
         inspiration.reset();
-        Game::Core::GlobalBonuses::ResetForTests();
         TimeTest::TearDown();
     }
 

@@ -67,7 +67,7 @@ TEST_F(InvestmentProductTest, AvailabilityCountsTheWholeStockAgainstTheRemainder
     A().ReserveStock().SetValue(25);
     A().Add(1);  // exactly the remainder, the reserve included
     EXPECT_TRUE(requirement.IsInvestFullAvailable());
-    A().TrySpend(1);
+    ASSERT_TRUE(A().TrySpend(1));
     EXPECT_FALSE(requirement.IsInvestFullAvailable());
     A().Add(1);
 
@@ -132,9 +132,9 @@ TEST_F(InvestmentProductTest, AGroupIsAvailableWhileSomeMemberIs) {
     A().Add(10);
     B().Add(5);
     EXPECT_TRUE(group.IsInvestFullAvailable());
-    A().TrySpend(1);
+    ASSERT_TRUE(A().TrySpend(1));
     EXPECT_TRUE(group.IsInvestFullAvailable());  // B still can
-    B().TrySpend(1);
+    ASSERT_TRUE(B().TrySpend(1));
     EXPECT_FALSE(group.IsInvestFullAvailable());
     EXPECT_EQ(availability.values, (std::vector<bool>{true, false}));
 

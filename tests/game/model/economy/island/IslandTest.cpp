@@ -25,7 +25,7 @@ protected:
     Island& Build(const Game::Data::IslandData& data = {}, double gold = 30) {
         island.reset();
         currency.reset();
-        ResetSharedBoosters();
+        FreshBonusGroups();
         Game::Data::GameCurrencyData saved;
         saved.Gold = Game::Data::ScientificNotationData(gold);
         currency = std::make_unique<Game::GameCurrency>(saved);

@@ -25,21 +25,11 @@ class PrestigeResetTest : public IsleTest::ModelTest, public ::testing::WithPara
 protected:
     void SetUp() override {
         ModelTest::SetUp();
-        ResetSharedBoosters();
         Engine::GameObject::Create("TimerTicker")->AddComponent<PelmLibrary::Tools::TimerTicker>();
         boot = StartBoot(false);
     }
     void TearDown() override {
         ModelTest::TearDown();
-        ResetSharedBoosters();
-        PelmLibrary::Tools::TimerTicker::ResetForTests();
-    }
-    static void ResetSharedBoosters() {
-        PelmLibrary::Tools::TimerTicker::ResetForTests();
-        Game::ActiveFactoryManager::ResetForTests();
-        Game::FactoryManagerExperienceAccrue::ResetForTests();
-        Game::SalesFactoryMerchant::ResetForTests();
-        Game::Core::GlobalBonuses::ResetForTests();
     }
     Boot boot;
 };

@@ -57,7 +57,7 @@ protected:
         std::shared_ptr<const Game::Core::Prestige::Data::PrestigeConfig> prestigeConfig = nullptr) {
         configs_ = std::move(configs);
         island.reset();
-        ResetSharedBoosters();
+        FreshBonusGroups();
         island = std::make_unique<SmallIsland>();
         Game::Data::GameCurrencyData currency;
         currency.Gold = Game::Data::ScientificNotationData(gold);

@@ -29,7 +29,6 @@ protected:
     void SetUp() override {
         EconomyTest::SetUp();
         Engine::Random::InitState(7);
-        Game::Purchasing::RewardAccrual::ResetForTests();
         accrual = Engine::GameObject::Create("Rewards")->AddComponent<Game::Purchasing::RewardAccrual>();
         Game::Purchasing::RewardTargets targets;
         targets.Gems = &gems;
@@ -39,7 +38,6 @@ protected:
     void TearDown() override {
         orders.reset();
         EconomyTest::TearDown();
-        Game::Purchasing::RewardAccrual::ResetForTests();
     }
 
     void BuildEconomy(std::vector<Game::Data::ProductWarehouseData> stocks) {

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "engine/core/Debug.h"
 #include "framework/EventRecorder.h"
 #include "game/model/economy/orders/OrderFixture.h"
 #include "game/model/economy/orders/ProductionOrderCreator.h"
@@ -137,6 +138,7 @@ TEST_F(OrderTest, HandingInGrantsOnceRaisesTheLevelAndDrawsTheNextOrder) {
 }
 
 TEST_F(OrderTest, WithoutARewardGranterAFullOrderIsKept) {
+    Engine::LogCapture log;  // the missing granter is reported
     BuildOrders();
     Fill(First());
     Game::Purchasing::RewardAccrual::ResetForTests();
@@ -146,6 +148,7 @@ TEST_F(OrderTest, WithoutARewardGranterAFullOrderIsKept) {
     auto& order = First().ProductionOrder();
     const auto lines = Lines(First());
     EXPECT_FALSE(order.TrySpend());
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "No reward granter"));
     EXPECT_EQ(order.Level(), 1);
     EXPECT_TRUE(order.IsCompleted());
     EXPECT_EQ(Lines(First()), lines);

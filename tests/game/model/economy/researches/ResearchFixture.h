@@ -103,7 +103,7 @@ protected:
     ResearchModel& ReloadResearch() {
         const auto saved = model->research->GetData();
         model.reset();
-        ResetSharedBoosters();
+        FreshBonusGroups();
         return BuildResearch(configs_, saved, config_);
     }
 

@@ -6,9 +6,9 @@
 #include "engine/scene/GameObject.h"
 #include "framework/boosters/Booster.h"
 #include "game/model/ModelFixture.h"
-#include "game/model/economy/rewards/SharedBonusGroups.h"
 #include "game/model/economy/staff/ActiveFactoryManager.h"
 #include "game/model/saving/StartingSavedData.h"
+#include "game/model/state/OfflineEarnings.h"
 #include "game/model/state/bonuses/GlobalBonuses.h"
 
 namespace {
@@ -18,20 +18,7 @@ using Game::Core::GlobalBonuses;
 using Game::Core::Distributors::DistributorEntryPoint;
 using Game::Core::Distributors::GlobalBonusesDispatcher;
 
-class DistributorEntryPointTest : public IsleTest::ModelTest {
-protected:
-    void SetUp() override {
-        ModelTest::SetUp();
-        IsleTest::ResetSharedBonusGroups();
-    }
-    void TearDown() override {
-        // Taken back out while the model still stands, then the model goes.
-        BonusDistributor::WithdrawBonuses();
-        GlobalBonusesDispatcher::Withdraw();
-        ModelTest::TearDown();
-        IsleTest::ResetSharedBonusGroups();
-    }
-};
+class DistributorEntryPointTest : public IsleTest::ModelTest {};
 
 TEST_F(DistributorEntryPointTest, ThrowsTheSourcesAndWiresTheGroupsOncePerRun) {
     const Boot boot = StartBoot(false);

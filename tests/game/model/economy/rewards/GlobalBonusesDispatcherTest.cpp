@@ -17,6 +17,7 @@
 #include "game/model/economy/staff/FactoryManagerExperienceAccrue.h"
 #include "game/model/economy/staff/SalesFactoryMerchant.h"
 #include "game/model/state/OfflineEarnings.h"
+#include "game/model/state/bonuses/BonusContext.h"
 #include "game/model/state/bonuses/GlobalBonuses.h"
 #include "game/model/progression/artifacts/ArtifactStateCollection.h"
 #include "game/model/progression/rareores/RareOreStateCollection.h"
@@ -34,7 +35,6 @@ class GlobalBonusesDispatcherTest : public IsleTest::EconomyTest {
 protected:
     void SetUp() override {
         EconomyTest::SetUp();
-        ResetShared();
         // Two products selling at 2 and 3, each factory making 10 a batch at power 1.
         IsleTest::EconomyData data;
         data.Factories = {Working(1, 1), Working(2, 1)};
@@ -49,13 +49,7 @@ protected:
         artifacts.reset();
         rareOres.reset();
         economy.reset();
-        ResetShared();
         EconomyTest::TearDown();
-    }
-    static void ResetShared() {
-        GlobalBonusesDispatcher::ResetForTests();
-        RareOreStateCollection::ResetForTests();
-        ArtifactStateCollection::ResetForTests();
     }
 
     BonusTargets Targets() {
@@ -200,28 +194,28 @@ TEST_F(GlobalBonusesDispatcherTest, AMissingTargetIsReportedAndTheRestIsWired) {
     GlobalBonuses::RemoveFoldingBooster(BonusType::OfflineEarningsTime, bonus);
 }
 
-TEST_F(GlobalBonusesDispatcherTest, AWithdrawnDispatchLeavesTheTargetsAsBeforeAndMayRunAgain) {
+TEST_F(GlobalBonusesDispatcherTest, AModelsGroupsLeaveTheTargetsWhenItGoesAndTheNextModelStartsClean) {
     const auto before = Values();
-    ASSERT_TRUE(GlobalBonusesDispatcher::Distribute(Targets()));
     Game::Booster bonus(0.5, true);
-    GlobalBonuses::AddFoldingBooster(BonusType::Gold, bonus);
-    GlobalBonuses::AddFoldingBooster(BonusType::MasterProfit, bonus);
-    GlobalBonusesDispatcher::Withdraw();
+    {
+        // A model's own bonus groups, wired into targets that outlive it.
+        Game::Core::BonusContext model;
+        targetsWithoutQuality_ = true;  // the crafting quality is a value group: it goes with its model
+        ASSERT_TRUE(GlobalBonusesDispatcher::Distribute(Targets()));
+        GlobalBonuses::AddFoldingBooster(BonusType::Gold, bonus);
+        EXPECT_DOUBLE_EQ(economy->Product(1).SellPrice().Value(), 2 * 1.5);
+    }
     EXPECT_FALSE(GlobalBonusesDispatcher::IsDistributed());
     auto now = Values();
-    for (std::size_t i = 0; i < now.size(); ++i) {
-        // The crafting quality is a value group: it keeps its member and goes with its model.
-        if (now[i].first == "artifact quality") continue;
-        EXPECT_DOUBLE_EQ(now[i].second, before[i].second) << now[i].first;
-    }
+    for (std::size_t i = 0; i < now.size(); ++i) EXPECT_DOUBLE_EQ(now[i].second, before[i].second) << now[i].first;
 
     // Wired again, once.
-    targetsWithoutQuality_ = true;
     ASSERT_TRUE(GlobalBonusesDispatcher::Distribute(Targets()));
+    EXPECT_FALSE(GlobalBonusesDispatcher::Distribute(Targets()));
+    GlobalBonuses::AddFoldingBooster(BonusType::Gold, bonus);
+    GlobalBonuses::AddFoldingBooster(BonusType::MasterProfit, bonus);
     EXPECT_DOUBLE_EQ(economy->Product(1).SellPrice().Value(), 2 * 1.5);
     EXPECT_DOUBLE_EQ(Game::ActiveFactoryManager::ProfitBonus().Value(), 1.5);
-    GlobalBonuses::RemoveFoldingBooster(BonusType::Gold, bonus);
-    GlobalBonuses::RemoveFoldingBooster(BonusType::MasterProfit, bonus);
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include "game/model/economy/researches/ResearchCollection.h"
 #include "game/model/economy/rewards/GlobalBonusesDispatcher.h"
 #include "game/model/economy/rewards/RewardAccrual.h"
-#include "game/model/economy/rewards/SharedBonusGroups.h"
 #include "game/model/economy/warehouses/Warehouse.h"
 #include "game/model/economy/warehouses/WarehouseProduct.h"
 #include "game/model/saving/StartingSavedData.h"
@@ -31,7 +30,6 @@ class OnTheIslandTest : public IsleTest::ModelTest {
 protected:
     void SetUp() override {
         ModelTest::SetUp();
-        IsleTest::ResetSharedBonusGroups();
         boot = StartBoot(false);
         boot.gameInfo->InitData(Game::Core::Saving::StartingSavedData().GetData());
         ASSERT_TRUE(boot.gameInfo->IsLoaded());
@@ -41,8 +39,6 @@ protected:
     }
     void TearDown() override {
         ModelTest::TearDown();  // the model goes first, then what it was wired into
-        RewardAccrual::ResetForTests();
-        IsleTest::ResetSharedBonusGroups();
     }
     static Game::Purchasing::Data::SingleOfferData Line(RewardType type, double count) {
         Game::Purchasing::Data::SingleOfferData line;

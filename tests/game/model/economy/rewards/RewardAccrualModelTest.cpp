@@ -15,7 +15,6 @@ class RewardAccrualModelTest : public IsleTest::ModelTest {
 protected:
     void TearDown() override {
         ModelTest::TearDown();
-        RewardAccrual::ResetForTests();
     }
 };
 

@@ -16,6 +16,7 @@
 #include "framework/services/ads/DisabledAds.h"
 #include "framework/values/currencies/IntCurrency.h"
 #include "framework/values/library/DoubleValue.h"
+#include "game/model/state/bonuses/BonusContext.h"
 #include "game/model/state/bonuses/GlobalBonuses.h"
 #include "game/model/progression/rareores/RareOreStateCollection.h"
 #include "game/model/progression/royalcourt/RoyalCourtState.h"
@@ -118,15 +119,13 @@ protected:
     void TearDown() override {
         model.reset();
         EngineTest::TearDown();
-        RewardAccrual::ResetForTests();
-        Game::Core::GlobalBonuses::ResetForTests();
     }
 
     // A new model and granter; the global groups start empty again.
     void Fresh() {
         model.reset();
         RewardAccrual::ResetForTests();
-        Game::Core::GlobalBonuses::ResetForTests();
+        Game::Core::BonusContext::DropStandalone();
         model = std::make_unique<Model>();
         accrual = Engine::GameObject::Create("Rewards")->AddComponent<RewardAccrual>();
         accrual->SetTargetsForTests(model->Targets());

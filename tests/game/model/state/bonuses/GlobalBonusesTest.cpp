@@ -7,6 +7,7 @@
 #include "framework/boosters/FoldingBoosterGroup.h"
 #include "framework/time/TimeFixture.h"
 #include "game/model/state/bonuses/Bonus.h"
+#include "game/model/state/bonuses/BonusContext.h"
 #include "game/model/state/bonuses/BonusCollection.h"
 #include "game/model/state/bonuses/ExtendedBonus.h"
 #include "game/model/state/bonuses/GlobalBonuses.h"
@@ -17,17 +18,7 @@ namespace {
 using Game::BonusType;
 using Game::Core::GlobalBonuses;
 
-class GlobalBonusesTest : public IsleTest::TimeTest {
-protected:
-    void SetUp() override {
-        TimeTest::SetUp();
-        GlobalBonuses::ResetForTests();
-    }
-    void TearDown() override {
-        GlobalBonuses::ResetForTests();
-        TimeTest::TearDown();
-    }
-};
+class GlobalBonusesTest : public IsleTest::TimeTest {};
 
 TEST_F(GlobalBonusesTest, EveryKindStartsAtItsNeutralValue) {
     // Kinds whose targets bring their own base read 0; the reduction factor reads 1; the rest 1.
@@ -80,7 +71,27 @@ TEST_F(GlobalBonusesTest, FoldingMembersAddAndMultiplyingMembersMultiply) {
     GlobalBonuses::RemoveMultiplyBooster(BonusType::Gold, offer);
     GlobalBonuses::RemoveFoldingBooster(BonusType::Gold, talent);
     EXPECT_EQ(GlobalBonuses::Get(BonusType::Gold).Value(), 1);
-    GlobalBonuses::ResetForTests();  // before the local boosters go
+}
+
+TEST_F(GlobalBonusesTest, EachModelsBonusContextHasItsOwnGroupsAndGuards) {
+    Game::Booster outer(0.5, true);
+    GlobalBonuses::AddFoldingBooster(BonusType::Gold, outer);
+    {
+        Game::Core::BonusContext model;  // a model root builds one before its parts
+        EXPECT_EQ(&Game::Core::BonusContext::Current(), &model);
+        EXPECT_EQ(GlobalBonuses::Get(BonusType::Gold).Value(), 1);
+        EXPECT_FALSE(model.bonusesThrown);
+        EXPECT_FALSE(model.bonusesDistributed);
+        Game::Booster inner(2, true);
+        GlobalBonuses::AddFoldingBooster(BonusType::Gold, inner);
+        GlobalBonuses::AddFoldingBooster(BonusType::MasterProfit, inner);
+        EXPECT_EQ(GlobalBonuses::Get(BonusType::Gold).Value(), 3);
+        model.bonusesThrown = true;
+    }
+    // The model is gone: the accessors read the standalone groups again, untouched.
+    EXPECT_EQ(GlobalBonuses::Get(BonusType::Gold).Value(), 1.5);
+    EXPECT_EQ(GlobalBonuses::Get(BonusType::MasterProfit).Value(), 0);
+    EXPECT_FALSE(Game::Core::BonusContext::Current().bonusesThrown);
 }
 
 TEST_F(GlobalBonusesTest, TheDurabilityFactorNeverDropsBelowOnePercent) {
@@ -88,11 +99,9 @@ TEST_F(GlobalBonusesTest, TheDurabilityFactorNeverDropsBelowOnePercent) {
         double sum, factor;
     };
     for (const Case c : {Case{0.3, 0.7}, Case{0.99, 0.01}, Case{1.5, 0.01}}) {
-        GlobalBonuses::ResetForTests();
         Game::Booster artifact(c.sum, true);
         GlobalBonuses::AddFoldingBooster(BonusType::ArtifactDurability, artifact);
         EXPECT_NEAR(GlobalBonuses::Get(BonusType::ArtifactDurability).Value(), c.factor, 1e-12) << c.sum;
-        GlobalBonuses::ResetForTests();
     }
 }
 
@@ -112,7 +121,6 @@ TEST_F(GlobalBonusesTest, ABonusIsInactiveUntilItsSourceSwitchesItOn) {
     EXPECT_EQ(master.BonusType(), BonusType::Gold);
     EXPECT_EQ(master.Config().Description, "bonus.gold");
     EXPECT_EQ(master.Value(), 0.25);
-    GlobalBonuses::ResetForTests();
 }
 
 TEST_F(GlobalBonusesTest, ACollectionGivesNewBonusesItsFlagAndLeavesOldOnesAlone) {
