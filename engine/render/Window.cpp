@@ -158,9 +158,20 @@ void Window::Handle(const SDL_Event& e) {
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) Application::Quit();
+            // Out of sight the game pauses as a phone's app in the background does (the music holds).
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
+                Application::Pause(true);
+            if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+                Application::Pause(false);
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                 e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
                 SyncScreen();
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            Application::Pause(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            Application::Pause(false);
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID)

@@ -1,11 +1,13 @@
 #include "game/scenes/GameScenes.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "config/common/ConfigAssets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Debug.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SpriteRenderer.h"
@@ -65,6 +67,7 @@
 #include "game/model/state/GameInfo.h"
 #include "game/model/state/GameInfoInitializer.h"
 #include "game/scenes/LoadingProgressLog.h"
+#include "game/ui/input/TapOnButton.h"
 
 namespace Game::Scenes {
 
@@ -167,6 +170,18 @@ Pelm::Ads::Advertisements* BuildAdvertising(GameObject* root, const SceneSetting
     advertisements->SetBannerAdsGroup(bannerAds);
     advertisements->SetIsTestMode(settings.AdsTestMode);
     return advertisements;
+}
+
+// The sound list's click, or none (with a warning) when the list has no entry of that name.
+std::shared_ptr<const Engine::AudioClip> ClickClip() {
+    constexpr const char* kName = "tap";
+    using Pelm::Sound::SoundListConfig;
+    const auto sounds = Game::Config::LoadRequired<SoundListConfig>(SoundListConfig::Path);
+    for (const Pelm::Sound::SoundEntryConfig& entry : sounds->Sounds)
+        if (entry.Clip.Name == kName) return Engine::AudioClip::Load(entry.Clip, SoundListConfig::Path);
+    Engine::Debug::LogWarning(std::string(SoundListConfig::Path) + ": no \"" + kName +
+                              "\" sound, the buttons click silently");
+    return nullptr;
 }
 
 // The model root with its save driver and savers, and the services.
@@ -304,6 +319,7 @@ void BuildGameScene(const SceneSettings& settings) {
 
     GameObject* canvas = GameObject::Create("GameCanvas", true);
     ScreenCanvas(canvas, 0);
+    canvas->AddComponent<Game::TapOnButton>()->SetClip(ClickClip());
 
     GameObject* interstitialObject = Child("InterstitialAdTime", canvas, true);
     auto* interstitialTimer = Child("Timer", interstitialObject, true)->AddComponent<Engine::UI::Text>();

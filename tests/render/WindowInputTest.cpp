@@ -3,9 +3,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
@@ -173,4 +176,93 @@ TEST_F(WindowInput, AClickInTheWindowPressesTheButtonUnderIt) {
     EXPECT_EQ(clicks, 1);
     window.DrawAndPresent();
     EXPECT_EQ(window.renderer()->drawnObjects(), 1);
+}
+
+namespace {
+
+// What the application's pause reaches: the behaviours and the sound output.
+struct PauseLog {
+    std::vector<bool> behaviour;
+    std::vector<bool> output;
+};
+
+class PauseRecorder : public Behaviour {
+public:
+    PauseLog* log = nullptr;
+    void OnApplicationPause(bool paused) override { log->behaviour.push_back(paused); }
+};
+
+class PauseOutput final : public AudioOutput {
+public:
+    explicit PauseOutput(PauseLog& log) : log_(log) {}
+    void SourceChanged(const void*, const AudioVoice&) override {}
+    void SourceOneShot(const void*, std::shared_ptr<const AudioClip>) override {}
+    void SourceGone(const void*) override {}
+    void SetPaused(bool paused) override { log_.output.push_back(paused); }
+
+private:
+    PauseLog& log_;
+};
+
+// A window event, or an application event when `window` is false.
+struct Signal {
+    bool window;
+    Uint32 code;
+};
+
+void Push(const std::vector<Signal>& signals) {
+    for (const Signal& s : signals) {
+        SDL_Event e{};
+        if (s.window) {
+            e.type = SDL_WINDOWEVENT;
+            e.window.event = static_cast<Uint8>(s.code);
+        } else {
+            e.type = s.code;
+        }
+        SDL_PushEvent(&e);
+    }
+}
+
+}  // namespace
+
+TEST_F(WindowInput, HidingTheWindowPausesTheApplicationAndItsSoundOncePerChange) {
+    PauseLog log;
+    ScopedAudioOutput output(std::make_unique<PauseOutput>(log));
+    GameObject::Create("recorder")->AddComponent<PauseRecorder>()->log = &log;
+    window.PumpEvents();  // what opening the window reported
+    log = {};
+
+    const struct {
+        const char* name;
+        std::vector<Signal> away;
+        std::vector<Signal> back;
+    } cases[] = {
+        {"minimised and restored",
+         {{true, SDL_WINDOWEVENT_MINIMIZED}, {true, SDL_WINDOWEVENT_HIDDEN}},
+         {{true, SDL_WINDOWEVENT_RESTORED}, {true, SDL_WINDOWEVENT_SHOWN}}},
+        {"hidden and shown", {{true, SDL_WINDOWEVENT_HIDDEN}}, {{true, SDL_WINDOWEVENT_SHOWN}}},
+        {"sent to the background and back", {{false, SDL_APP_WILLENTERBACKGROUND}},
+         {{false, SDL_APP_DIDENTERFOREGROUND}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        log = {};
+        Push(c.away);
+        Push(c.away);  // told twice: still one pause
+        window.PumpEvents();
+        EXPECT_TRUE(Application::isPaused());
+        EXPECT_TRUE(AudioListener::pause());
+        EXPECT_EQ(log.behaviour, std::vector<bool>{true});
+        EXPECT_EQ(log.output, std::vector<bool>{true});
+        Frames(2);
+        EXPECT_TRUE(Application::isPaused());  // frames go on but the pause holds
+
+        Push(c.back);
+        Push(c.back);
+        window.PumpEvents();
+        EXPECT_FALSE(Application::isPaused());
+        EXPECT_FALSE(AudioListener::pause());
+        EXPECT_EQ(log.behaviour, (std::vector<bool>{true, false}));
+        EXPECT_EQ(log.output, (std::vector<bool>{true, false}));
+    }
 }

@@ -8,8 +8,13 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/core/MainThread.h"
 #include "engine/data/FileIO.h"
@@ -18,6 +23,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/services/AdMediation.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "framework/audio/Audio.h"
 #include "framework/audio/Music.h"
 #include "framework/boosters/Booster.h"
@@ -50,6 +58,8 @@
 #include "game/model/state/OfflineEarnings.h"
 #include "game/model/state/SystemInfo.h"
 #include "game/model/state/bonuses/GlobalBonuses.h"
+#include "game/ui/input/TapOnButton.h"
+#include "support/Tap.h"
 
 namespace {
 
@@ -325,6 +335,63 @@ TEST_F(GameScenesTest, APrestigeRunsThroughTheTransitionSceneAndBackIntoALiveGam
     EXPECT_EQ(main->Currency.Gold.ToDouble(), Game::GameCurrency::PrestigeGold);
     Frames(16 * 4, 0.25);
     EXPECT_TRUE(gameInfo->IsLoaded());
+}
+
+// What the sources played once, by source.
+class OneShotOutput final : public Engine::AudioOutput {
+public:
+    using Log = std::vector<std::pair<const void*, std::string>>;
+    explicit OneShotOutput(Log& log) : log_(log) {}
+    void SourceChanged(const void*, const Engine::AudioVoice&) override {}
+    void SourceOneShot(const void* source, std::shared_ptr<const Engine::AudioClip> clip) override {
+        log_.emplace_back(source, clip->name());
+    }
+    void SourceGone(const void*) override {}
+    void SetPaused(bool) override {}
+
+private:
+    Log& log_;
+};
+
+TEST_F(GameScenesTest, AButtonOnTheGameCanvasClicksWithTheShippedTapSound) {
+    // The window brings the event system before the first scene, and keeps it.
+    Engine::GameObject* events = Engine::GameObject::Create("EventSystem");
+    Engine::Object::DontDestroyOnLoad(events);
+    events->AddComponent<Engine::UI::EventSystem>();
+    Start();
+    ASSERT_TRUE(UntilLive());
+
+    auto* tap = Engine::FindObjectOfType<Game::TapOnButton>();
+    ASSERT_NE(tap, nullptr);
+    ASSERT_TRUE(tap->Clip());
+    EXPECT_EQ(tap->Clip()->name(), "tap");
+    EXPECT_NE(tap->Clip()->file().find("tap.ogg"), std::string::npos);
+    // The audio's third source is its sound source; the first two play the music.
+    Pelm::Sound::Audio* audio = Pelm::Sound::Audio::Instance();
+    ASSERT_NE(audio, nullptr);
+    const std::vector<Engine::AudioSource*> sources = audio->gameObject()->GetComponents<Engine::AudioSource>();
+    ASSERT_EQ(sources.size(), 3u);
+
+    Engine::GameObject* canvas = tap->gameObject();
+    Engine::GameObject* button = Engine::GameObject::Create("Button", canvas->transform(), true);
+    dynamic_cast<Engine::RectTransform*>(button->transform())->SetSizeDelta({300, 150});
+    button->AddComponent<Engine::UI::Image>();
+    button->AddComponent<Engine::UI::Button>();
+    Frames(1);
+
+    OneShotOutput::Log played;
+    Engine::ScopedAudioOutput output(std::make_unique<OneShotOutput>(played));
+    IsleTest::Tap(button);
+    EXPECT_EQ(played, (OneShotOutput::Log{{sources[2], "tap"}}));
+
+    played.clear();
+    IsleTest::TapAt({1, 1});  // a corner of the screen, off the button
+    EXPECT_TRUE(played.empty());
+
+    audio->SetActiveSound(false);
+    IsleTest::Tap(button);
+    EXPECT_TRUE(played.empty());
+    Engine::Input::ResetForTests();
 }
 
 }  // namespace
