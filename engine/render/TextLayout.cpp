@@ -9,6 +9,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/data/Paths.h"
+#include "engine/ui/Text.h"
 
 namespace Engine::Render {
 
@@ -28,19 +29,6 @@ TTF_Font* FontOfSize(int px) {
     if (!font) Debug::LogError(std::string("Font could not be opened: ") + TTF_GetError());
     fonts[px] = font;
     return font;
-}
-
-// The same tag rule as the label's parsed text: "<" + optional "/" or "#" + a
-// letter + anything but "<" up to ">".
-std::size_t TagLength(const std::string& s, std::size_t at) {
-    std::size_t i = at + 1;
-    if (i < s.size() && (s[i] == '/' || s[i] == '#')) ++i;
-    if (i >= s.size() || !std::isalpha(static_cast<unsigned char>(s[i]))) return 0;
-    for (; i < s.size(); ++i) {
-        if (s[i] == '>') return i - at + 1;
-        if (s[i] == '<') return 0;
-    }
-    return 0;
 }
 
 int Hex(char c) {
@@ -189,7 +177,7 @@ std::vector<TextRun> ParseRichText(const std::string& text, SDL_Color base, bool
     };
     for (std::size_t i = 0; i < text.size();) {
         if (text[i] == '<') {
-            if (const std::size_t n = TagLength(text, i)) {
+            if (const std::size_t n = UI::Text::TagLength(text, i)) {
                 std::string tag = text.substr(i + 1, n - 2);
                 std::string lower = tag;
                 std::transform(lower.begin(), lower.end(), lower.begin(),

@@ -4,11 +4,9 @@
 
 namespace Engine::UI {
 
-namespace {
-
 // A tag is "<" + optional "/" or "#" + a letter + anything but "<" up to ">".
 // Anything else with a "<" in it ("a < b", "<3") is plain text.
-std::size_t TagLength(const std::string& s, std::size_t at) {
+std::size_t Text::TagLength(const std::string& s, std::size_t at) {
     std::size_t i = at + 1;
     if (i < s.size() && (s[i] == '/' || s[i] == '#')) ++i;
     if (i >= s.size() || !std::isalpha(static_cast<unsigned char>(s[i]))) return 0;
@@ -18,8 +16,6 @@ std::size_t TagLength(const std::string& s, std::size_t at) {
     }
     return 0;
 }
-
-}  // namespace
 
 std::string Text::parsedText() const {
     if (!richText_) return text_;

@@ -4,6 +4,7 @@
 // remains to be shown.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <utility>
 
@@ -37,6 +38,10 @@ public:
 
     // The text without its tags (all of it when rich text is off).
     std::string parsedText() const;
+
+    // The length of the rich-text tag that starts at `at`, or 0 when the "<"
+    // there is plain text. The drawing backend styles by the same rule.
+    static std::size_t TagLength(const std::string& s, std::size_t at);
 
 private:
     std::string text_;
