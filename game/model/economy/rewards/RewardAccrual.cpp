@@ -78,6 +78,13 @@ void RewardAccrual::Accrue(const Data::SingleOfferData& reward) {
     }
 }
 
+void RewardAccrual::AccrueInScene(RewardType type, double value, const char* feature) {
+    if (auto* accrual = Instance())
+        accrual->Accrue(type, value);
+    else
+        Engine::Debug::LogWarning(std::string(feature) + ": no reward granter; the reward is skipped");
+}
+
 void RewardAccrual::Accrue(RewardType type, double value) {
     const RewardTargets targets = Targets();
     switch (type) {

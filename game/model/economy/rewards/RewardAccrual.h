@@ -43,6 +43,9 @@ public:
     // A plain amount: gold, research points, gems, or the court position
     // whose premium master to install. Other kinds grant nothing.
     void Accrue(RewardType type, double value);
+    // A plain amount through the scene's granter; without one, `feature`'s
+    // reward is skipped with a warning (a model built without a scene).
+    static void AccrueInScene(RewardType type, double value, const char* feature);
     // Rare-ore lines in order; rewards may exceed an ore's storage capacity.
     void Accrue(const std::vector<Data::RareOreSetConfig::RareOreRewardData>& rewards);
     void AccrueRareOre(int rareOreId, int count);

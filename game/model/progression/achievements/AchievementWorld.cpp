@@ -1,6 +1,5 @@
 #include "game/model/progression/achievements/AchievementWorld.h"
 
-#include "engine/core/Debug.h"
 #include "game/model/economy/rewards/RewardAccrual.h"
 
 namespace Game::Core::World::Achievements {
@@ -10,10 +9,7 @@ void AchievementWorld::Pay(Game::RewardType type, double value) const {
         Accrue(type, value);
         return;
     }
-    if (auto* accrual = Game::Purchasing::RewardAccrual::Instance())
-        accrual->Accrue(type, value);
-    else
-        Engine::Debug::LogWarning("Achievements: no reward granter; the reward is skipped");
+    Game::Purchasing::RewardAccrual::AccrueInScene(type, value, "Achievements");
 }
 
 }  // namespace Game::Core::World::Achievements

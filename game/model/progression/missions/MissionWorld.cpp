@@ -1,6 +1,5 @@
 #include "game/model/progression/missions/MissionWorld.h"
 
-#include "engine/core/Debug.h"
 #include "game/model/economy/rewards/RewardAccrual.h"
 
 namespace Game::Core::World::Missions {
@@ -10,10 +9,7 @@ void MissionWorld::Pay(Game::RewardType type, double value) const {
         Accrue(type, value);
         return;
     }
-    if (auto* accrual = Game::Purchasing::RewardAccrual::Instance())
-        accrual->Accrue(type, value);
-    else
-        Engine::Debug::LogWarning("Missions: no reward granter; the reward is skipped");
+    Game::Purchasing::RewardAccrual::AccrueInScene(type, value, "Missions");
 }
 
 }  // namespace Game::Core::World::Missions
