@@ -15,7 +15,7 @@
 
 namespace Game::Core::World::Artifacts {
 
-// Null stands for the documented NULL, which C++ reserves.
+// Null, not NULL: NULL is a macro in C++.
 enum class ArtifactType : int { Null = 0, Enlightenment = 1, Weapon = 2, Shield = 3, Ring = 4, Armor = 5, Necklace = 6 };
 enum class RareType : int { Null = 0, Common = 1, Uncommon = 2, Rare = 3, Epic = 4, Legendary = 5, Mythical = 6 };
 

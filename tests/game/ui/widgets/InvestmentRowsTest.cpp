@@ -180,7 +180,8 @@ TEST_F(InvestmentRows, TheMarkerLightsWhileTheStockCoversTheRemainder) {
     ASSERT_TRUE(economy->Stock(1).TrySpend(1));
     EXPECT_FALSE(marker->activeSelf());
 
-    // The documented round: 25 in stock, step 50: the button offers 10 and the press fills it.
+    // A step above what is missing and in stock: 25 in stock, step 50, 10 missing: the button
+    // offers 10 and the press fills it.
     economy->Stock(1).Add(16);
     selector->SetIndex(4);
     EXPECT_TRUE(marker->activeSelf());
