@@ -67,6 +67,7 @@
 #include "game/model/state/GameInfo.h"
 #include "game/model/state/GameInfoInitializer.h"
 #include "game/scenes/LoadingProgressLog.h"
+#include "game/scenes/SceneKit.h"
 #include "game/ui/input/TapOnButton.h"
 
 namespace Game::Scenes {
@@ -75,42 +76,11 @@ namespace {
 
 using Engine::GameObject;
 
-// A child object that is built inactive so its fields can be set first.
-GameObject* Child(const char* name, GameObject* parent, bool ui = false) {
-    return GameObject::Create(name, parent ? parent->transform() : nullptr, ui);
-}
-
-Engine::RectTransform* RectOf(GameObject* object) {
-    return dynamic_cast<Engine::RectTransform*>(object->transform());
-}
-
-// Anchors the rectangle to its parent's edges, inset by `inset` units on every side.
-void Stretch(GameObject* object, float inset = 0) {
-    Engine::RectTransform* rect = RectOf(object);
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetSizeDelta({-2 * inset, -2 * inset});
-}
-
-// A root canvas laid out for a portrait phone of 1080 x 1920, fitted by the mean of width and height.
-void ScreenCanvas(GameObject* object, int order) {
-    object->AddComponent<Engine::UI::Canvas>()->SetSortingOrder(order);
-    auto* scaler = object->AddComponent<Engine::UI::CanvasScaler>();
-    scaler->SetReferenceResolution({1080, 1920});
-    scaler->SetMatchWidthOrHeight(0.5f);
-}
-
-// A bar drawn by an image's fill, shown at once.
-Pelm::UI::ImageFillProgressBar* FillBar(GameObject* parent) {
-    GameObject* object = Child("Bar", parent, true);
-    Stretch(object, 6);
-    auto* fill = object->AddComponent<Engine::UI::Image>();
-    fill->SetSprite("UI/bar_fill");
-    fill->SetType(Engine::UI::Image::Type::Filled);
-    auto* bar = object->AddComponent<Pelm::UI::ImageFillProgressBar>();
-    bar->SetFill(fill);
-    return bar;
-}
+using Kit::Child;
+using Kit::FillBar;
+using Kit::RectOf;
+using Kit::ScreenCanvas;
+using Kit::Stretch;
 
 void BuildAudio(GameObject* root) {
     GameObject* object = Child("Audio", root);
