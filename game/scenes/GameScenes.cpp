@@ -66,6 +66,7 @@
 #include "game/model/saving/SavingGame.h"
 #include "game/model/state/GameInfo.h"
 #include "game/model/state/GameInfoInitializer.h"
+#include "game/scenes/FactoryWindowScene.h"
 #include "game/scenes/LoadingProgressLog.h"
 #include "game/scenes/SceneKit.h"
 #include "game/ui/input/TapOnButton.h"
@@ -290,6 +291,8 @@ void BuildGameScene(const SceneSettings& settings) {
     GameObject* canvas = GameObject::Create("GameCanvas", true);
     ScreenCanvas(canvas, 0);
     canvas->AddComponent<Game::TapOnButton>()->SetClip(ClickClip());
+    // Under the reward pop-ups, which may come up over it.
+    const FactoryWindowScene factoryWindow = BuildFactoryWindow(canvas);
 
     GameObject* interstitialObject = Child("InterstitialAdTime", canvas, true);
     auto* interstitialTimer = Child("Timer", interstitialObject, true)->AddComponent<Engine::UI::Text>();
@@ -315,9 +318,15 @@ void BuildGameScene(const SceneSettings& settings) {
     // The scene's start: the screens' components join these lists as they are built.
     GameObject* start = GameObject::Create("Initializer");
     auto* initializer = start->AddComponent<Pelm::Initialization::Initializer>();
-    initializer->SetInitializationComponents({researchTimer});
-    initializer->SetThreadInitializationComponents({rewardWindow});
-    initializer->SetDestroyableComponents({rewardWindow});
+    std::vector<Pelm::Initialization::IInitiation*> immediate{researchTimer};
+    std::vector<Pelm::Initialization::IThreadInitiation*> spread{rewardWindow};
+    std::vector<Pelm::Initialization::IDestroyable*> destroyable{rewardWindow};
+    immediate.insert(immediate.end(), factoryWindow.immediate.begin(), factoryWindow.immediate.end());
+    spread.insert(spread.end(), factoryWindow.spread.begin(), factoryWindow.spread.end());
+    destroyable.insert(destroyable.end(), factoryWindow.destroyable.begin(), factoryWindow.destroyable.end());
+    initializer->SetInitializationComponents(std::move(immediate));
+    initializer->SetThreadInitializationComponents(std::move(spread));
+    initializer->SetDestroyableComponents(std::move(destroyable));
     start->AddComponent<Game::Core::GameInfoInitializer>()->SetInitializer(initializer);
 }
 
