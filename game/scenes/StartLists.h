@@ -1,0 +1,18 @@
+// The scene start's three lists that each screen builder adds its components
+// to: started at once, started spread over frames, and torn down before the
+// scene is left (the Initializer's lists, in that order).
+#pragma once
+
+#include <vector>
+
+#include "framework/init/Initiation.h"
+
+namespace Game::Scenes {
+
+struct StartLists {
+    std::vector<Pelm::Initialization::IInitiation*> Immediate;
+    std::vector<Pelm::Initialization::IThreadInitiation*> Spread;
+    std::vector<Pelm::Initialization::IDestroyable*> Destroyable;
+};
+
+}  // namespace Game::Scenes
