@@ -225,9 +225,9 @@ ProductionPageDisplay* BuildProductionPage(GameObject* page, FactoryWindow* wind
     pageDisplay->SetRecipeDisplay(recipe);
     pageDisplay->SetInformationDisplay(information);
     pageDisplay->SetSpeedUpProduction(speedUpProduction);
-    scene.immediate.push_back(production);
-    scene.spread.push_back(information);
-    scene.spread.push_back(recipe);
+    scene.start.Immediate.push_back(production);
+    scene.start.Spread.push_back(information);
+    scene.start.Spread.push_back(recipe);
     (void)window;
     return pageDisplay;
 }
@@ -441,8 +441,8 @@ FactoryWindowScene BuildFactoryWindow(GameObject* canvas) {
     frame.blockPanel->transform()->SetAsLastSibling();
 
     scene.window = window;
-    scene.immediate.insert(scene.immediate.begin(), window);
-    scene.destroyable.push_back(window);
+    scene.start.Immediate.insert(scene.start.Immediate.begin(), window);
+    scene.start.Destroyable.push_back(window);
     return scene;
 }
 

@@ -10,7 +10,7 @@
 #include "config/common/ConfigAssets.h"
 #include "config/products/ProductConfig.h"
 #include "engine/scene/GameObject.h"
-#include "framework/init/Initiation.h"
+#include "game/scenes/StartLists.h"
 
 namespace Game::UI {
 class FactoryManagerDisplay;
@@ -28,9 +28,8 @@ struct FactoryWindowScene {
     // The staff slots, whose open buttons the scene points at the offer windows.
     Game::UI::FactoryManagerDisplay* managerSlot = nullptr;
     Game::UI::FactoryMerchantDisplay* merchantSlot = nullptr;
-    std::vector<Pelm::Initialization::IInitiation*> immediate;
-    std::vector<Pelm::Initialization::IThreadInitiation*> spread;
-    std::vector<Pelm::Initialization::IDestroyable*> destroyable;
+    // The window comes first in the immediate list: its pages' displays start after it.
+    StartLists start;
 };
 
 // The ingredient rows the data set needs: as many as its longest recipe has ingredients (at

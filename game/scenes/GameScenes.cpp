@@ -67,6 +67,9 @@
 #include "game/model/state/GameInfo.h"
 #include "game/model/state/GameInfoInitializer.h"
 #include "game/scenes/FactoryWindowScene.h"
+#include "game/scenes/StaffWindowsScene.h"
+#include "game/ui/windows/factory/FactoryManagerPage.h"
+#include "game/ui/windows/factory/FactoryMerchantPage.h"
 #include "game/scenes/LoadingProgressLog.h"
 #include "game/scenes/SceneKit.h"
 #include "game/ui/input/TapOnButton.h"
@@ -293,6 +296,10 @@ void BuildGameScene(const SceneSettings& settings) {
     canvas->AddComponent<Game::TapOnButton>()->SetClip(ClickClip());
     // Under the reward pop-ups, which may come up over it.
     const FactoryWindowScene factoryWindow = BuildFactoryWindow(canvas);
+    StartLists start = factoryWindow.start;
+    // Over the factory window, whose staff slots open them.
+    factoryWindow.managerSlot->SetManagersWindow(BuildFactoryManagersWindow(canvas, start));
+    factoryWindow.merchantSlot->SetMerchantsWindow(BuildFactoryMerchantsWindow(canvas, start));
 
     GameObject* interstitialObject = Child("InterstitialAdTime", canvas, true);
     auto* interstitialTimer = Child("Timer", interstitialObject, true)->AddComponent<Engine::UI::Text>();
@@ -316,18 +323,15 @@ void BuildGameScene(const SceneSettings& settings) {
         GameObject::Create("ProductResearchTimer")->AddComponent<Game::ProductResearchTimer>();
 
     // The scene's start: the screens' components join these lists as they are built.
-    GameObject* start = GameObject::Create("Initializer");
-    auto* initializer = start->AddComponent<Pelm::Initialization::Initializer>();
-    std::vector<Pelm::Initialization::IInitiation*> immediate{researchTimer};
-    std::vector<Pelm::Initialization::IThreadInitiation*> spread{rewardWindow};
-    std::vector<Pelm::Initialization::IDestroyable*> destroyable{rewardWindow};
-    immediate.insert(immediate.end(), factoryWindow.immediate.begin(), factoryWindow.immediate.end());
-    spread.insert(spread.end(), factoryWindow.spread.begin(), factoryWindow.spread.end());
-    destroyable.insert(destroyable.end(), factoryWindow.destroyable.begin(), factoryWindow.destroyable.end());
-    initializer->SetInitializationComponents(std::move(immediate));
-    initializer->SetThreadInitializationComponents(std::move(spread));
-    initializer->SetDestroyableComponents(std::move(destroyable));
-    start->AddComponent<Game::Core::GameInfoInitializer>()->SetInitializer(initializer);
+    start.Immediate.push_back(researchTimer);
+    start.Spread.push_back(rewardWindow);
+    start.Destroyable.push_back(rewardWindow);
+    GameObject* startObject = GameObject::Create("Initializer");
+    auto* initializer = startObject->AddComponent<Pelm::Initialization::Initializer>();
+    initializer->SetInitializationComponents(std::move(start.Immediate));
+    initializer->SetThreadInitializationComponents(std::move(start.Spread));
+    initializer->SetDestroyableComponents(std::move(start.Destroyable));
+    startObject->AddComponent<Game::Core::GameInfoInitializer>()->SetInitializer(initializer);
 }
 
 void BuildTransitionScene(const SceneSettings&) {

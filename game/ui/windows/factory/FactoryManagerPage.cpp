@@ -76,7 +76,7 @@ void FactoryManagerProductionDisplay::Show(Game::FactoryManager* manager) {
 void FactoryManagerDisplay::Awake() {
     if (auto* button = _openManagersButton.get())
         click_ = button->onClick().Subscribe([this] {
-            if (_managers && _managersWindow) _managersWindow(*_managers);
+            if (auto* window = _managersWindow.get(); window && _managers) window->Open(*_managers);
         });
 }
 

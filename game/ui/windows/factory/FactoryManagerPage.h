@@ -2,7 +2,6 @@
 // button to the manager offers, its production bonus and its level panel.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -15,6 +14,7 @@
 #include "framework/ui/switches/State.h"
 #include "framework/values/currencies/ICurrency.h"
 #include "game/ui/widgets/LevelProgressDisplay.h"
+#include "game/ui/windows/staff/FactoryManagersWindow.h"
 
 namespace Game {
 class ActiveFactoryManager;
@@ -83,20 +83,17 @@ private:
 // The slot: the chosen manager and the button that lists the factory's manager offers.
 class FactoryManagerDisplay : public Engine::Behaviour {
 public:
-    // Shows the offers of the given factory's managers.
-    using OpenManagers = std::function<void(Game::FactoryManagerCollection&)>;
-
     void Set(Game::FactoryManagerCollection& managers);
 
     // Scene setup.
-    void SetManagersWindow(OpenManagers open) { _managersWindow = std::move(open); }
+    void SetManagersWindow(Game::UI::Windows::FactoryManagersWindow* window) { _managersWindow = window; }
     void SetActiveManagerDisplay(ActiveFactoryManagerDisplay* display) { _activeManagerDisplay = display; }
     void SetOpenManagersButton(Engine::UI::Button* button) { _openManagersButton = button; }
 
     void Awake() override;
 
 private:
-    OpenManagers _managersWindow;
+    Engine::Ref<Game::UI::Windows::FactoryManagersWindow> _managersWindow;
     Engine::Ref<ActiveFactoryManagerDisplay> _activeManagerDisplay;
     Engine::Ref<Engine::UI::Button> _openManagersButton;
     Game::FactoryManagerCollection* _managers = nullptr;

@@ -54,7 +54,7 @@ void ActiveFactoryMerchantDisplay::RenderSales() {
 void FactoryMerchantDisplay::Awake() {
     if (auto* button = _openMerchantsButton.get())
         click_ = button->onClick().Subscribe([this] {
-            if (_merchants && _merchantsWindow) _merchantsWindow(*_merchants);
+            if (auto* window = _merchantsWindow.get(); window && _merchants) window->Open(*_merchants);
         });
 }
 

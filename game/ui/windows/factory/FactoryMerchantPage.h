@@ -2,7 +2,6 @@
 // button to the merchant offers, its sales management and its level panel.
 #pragma once
 
-#include <functional>
 
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
@@ -16,6 +15,7 @@
 #include "game/ui/widgets/LevelProgressDisplay.h"
 #include "game/ui/widgets/Multiplier.h"
 #include "game/ui/widgets/ProgressTimerDisplay.h"
+#include "game/ui/windows/staff/FactoryMerchantsWindow.h"
 
 namespace Game {
 class ActiveFactoryMerchant;
@@ -59,20 +59,19 @@ private:
 // The slot: the chosen merchant and the button that lists the factory's merchant offers.
 class FactoryMerchantDisplay : public Engine::Behaviour {
 public:
-    // Shows the offers of the given factory's merchants.
-    using OpenMerchants = std::function<void(Game::FactoryMerchantCollection&)>;
-
     void Set(Game::FactoryMerchantCollection& merchants);
 
     // Scene setup.
-    void SetMerchantsWindow(OpenMerchants open) { _merchantsWindow = std::move(open); }
+    void SetMerchantsWindow(Game::UI::Windows::FactoryMerchants::FactoryMerchantsWindow* window) {
+        _merchantsWindow = window;
+    }
     void SetActiveMerchantDisplay(ActiveFactoryMerchantDisplay* display) { _activeMerchantDisplay = display; }
     void SetOpenMerchantsButton(Engine::UI::Button* button) { _openMerchantsButton = button; }
 
     void Awake() override;
 
 private:
-    OpenMerchants _merchantsWindow;
+    Engine::Ref<Game::UI::Windows::FactoryMerchants::FactoryMerchantsWindow> _merchantsWindow;
     Engine::Ref<ActiveFactoryMerchantDisplay> _activeMerchantDisplay;
     Engine::Ref<Engine::UI::Button> _openMerchantsButton;
     Game::FactoryMerchantCollection* _merchants = nullptr;

@@ -3,6 +3,8 @@
 // slots, the saved steps, the builder's check of the recipe rows and the layout.
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include <string>
 #include <vector>
 
@@ -188,15 +190,21 @@ class StaffPages : public FactorySwitch {};
 
 TEST_F(StaffPages, TheManagerSlotFollowsTheChosenManagerAndItsLevel) {
     Game::Factory& logs = FactoryOf(1);
-    std::vector<Game::FactoryManagerCollection*> opened;
-    window->GetComponentInChildren<Game::UI::FactoryManagerDisplay>(true)->SetManagersWindow(
-        [&](Game::FactoryManagerCollection& managers) { opened.push_back(&managers); });
     OpenOn(1);
     PressTab("Manager");
     EXPECT_TRUE(ShownAt(P(kManager, "NoManager")));
     EXPECT_FALSE(ShownAt(P(kManager, "Manager")));
+    // The slot opens the scene's offers window on this factory's managers.
     Press(P(kManager, "OpenManagers"));
-    EXPECT_EQ(opened, (std::vector<Game::FactoryManagerCollection*>{&logs.Managers()}));
+    Settle();
+    auto* offers = window->transform()->parent()->gameObject()->GetComponentInChildren<
+        Game::UI::Windows::FactoryManagersWindow>(true);
+    ASSERT_NE(offers, nullptr);
+    EXPECT_EQ(offers->State(), Pelm::UI::Windows::Window::StateWindow::Open);
+    EXPECT_EQ(offers->Items().size(),
+              static_cast<std::size_t>(std::distance(logs.Managers().begin(), logs.Managers().end())));
+    offers->Close();
+    Settle();
 
     // Chosen while the page is shown (as the offers window does).
     auto first = logs.Managers().begin();
@@ -237,15 +245,20 @@ TEST_F(StaffPages, TheManagerSlotFollowsTheChosenManagerAndItsLevel) {
 
 TEST_F(StaffPages, TheMerchantPageManagesSalesAndShowsTheGlobalPriceBonus) {
     Game::Factory& logs = FactoryOf(1);
-    std::vector<Game::FactoryMerchantCollection*> opened;
-    window->GetComponentInChildren<Game::UI::FactoryMerchantDisplay>(true)->SetMerchantsWindow(
-        [&](Game::FactoryMerchantCollection& merchants) { opened.push_back(&merchants); });
     OpenOn(1);
     PressTab("Merchant");
     EXPECT_TRUE(ShownAt(P(kMerchant, "NoMerchant")));
     EXPECT_EQ(TextAt("Pages/ProductionPage/Information/MerchantSales"), "Merchant: 0/min");
     Press(P(kMerchant, "OpenMerchants"));
-    EXPECT_EQ(opened, (std::vector<Game::FactoryMerchantCollection*>{&logs.Merchants()}));
+    Settle();
+    auto* offers = window->transform()->parent()->gameObject()->GetComponentInChildren<
+        Game::UI::Windows::FactoryMerchants::FactoryMerchantsWindow>(true);
+    ASSERT_NE(offers, nullptr);
+    EXPECT_EQ(offers->State(), Pelm::UI::Windows::Window::StateWindow::Open);
+    EXPECT_EQ(offers->Items().size(),
+              static_cast<std::size_t>(std::distance(logs.Merchants().begin(), logs.Merchants().end())));
+    offers->Close();
+    Settle();
 
     Game::FactoryMerchant& merchant = logs.Merchants().begin()->Merchant();
     logs.Merchants().ActiveMerchant().Set(merchant);
