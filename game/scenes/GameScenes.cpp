@@ -67,7 +67,9 @@
 #include "game/model/state/GameInfo.h"
 #include "game/model/state/GameInfoInitializer.h"
 #include "game/scenes/FactoryWindowScene.h"
+#include "game/scenes/ResearchWindowScene.h"
 #include "game/scenes/StaffWindowsScene.h"
+#include "game/scenes/WarehouseWindowScene.h"
 #include "game/ui/windows/factory/FactoryManagerPage.h"
 #include "game/ui/windows/factory/FactoryMerchantPage.h"
 #include "game/scenes/LoadingProgressLog.h"
@@ -300,6 +302,9 @@ void BuildGameScene(const SceneSettings& settings) {
     // Over the factory window, whose staff slots open them.
     factoryWindow.managerSlot->SetManagersWindow(BuildFactoryManagersWindow(canvas, start));
     factoryWindow.merchantSlot->SetMerchantsWindow(BuildFactoryMerchantsWindow(canvas, start));
+    // Their rows and the product-not-open window lead to the factory window.
+    BuildWarehouseWindow(canvas, factoryWindow.window, start);
+    BuildResearchWindows(canvas, factoryWindow.window, start);
 
     GameObject* interstitialObject = Child("InterstitialAdTime", canvas, true);
     auto* interstitialTimer = Child("Timer", interstitialObject, true)->AddComponent<Engine::UI::Text>();
