@@ -29,6 +29,8 @@ protected:
 };
 
 TEST_F(ResearchLayout, EveryPageAndTheProductNotOpenWindowAreLaidOut) {
+    // Rows on both lists: two products open (knowledge), the third one's research unlocked.
+    for (int id : {1, 2}) Model().Island()->Regions().GetItem(id)->Product().Open();
     windows.research->Open();
     Settle();
     Engine::GameObject* panel = Part(windows.research->gameObject(), "Panel");
@@ -41,7 +43,7 @@ TEST_F(ResearchLayout, EveryPageAndTheProductNotOpenWindowAreLaidOut) {
     windows.research->Close();
     Settle();
 
-    windows.productNotOpen->Open(*Model().Island()->Regions().GetItem(2));
+    windows.productNotOpen->Open(*Model().Island()->Regions().GetItem(3));
     Settle();
     ExpectLaidOut(Part(windows.productNotOpen->gameObject(), "Panel"));
 }

@@ -16,6 +16,7 @@
 #include "game/model/economy/island/IslandRegion.h"
 #include "game/model/economy/island/RegionCollection.h"
 #include "game/model/economy/products/Product.h"
+#include "game/model/economy/researches/KnowledgeProduct.h"
 #include "game/model/economy/researches/ResearchCollection.h"
 #include "game/model/economy/researches/ResearchProcess.h"
 #include "game/model/economy/researches/ResearchProduct.h"
@@ -162,12 +163,20 @@ TEST_F(ResearchWindow, TheBuyButtonOpensAProductOnlyOnceResearchedAndTheMarkFoll
               ScientificNotationExtension::ToScnString(progress.Current().Value(), 0) + "/" +
                   ScientificNotationExtension::ToScnString(progress.Target().Value(), 0));
 
-    // The knowledge page shows the bought product.
+    // The knowledge page shows the bought product with its level and bonus.
     auto items = knowledge->Items();
     ASSERT_FALSE(items.empty());
     EXPECT_EQ(items.front()->Product(), &Region(1).Product());
     EXPECT_TRUE(items.front()->gameObject()->activeSelf());
     for (std::size_t i = 1; i < items.size(); ++i) EXPECT_FALSE(items[i]->gameObject()->activeSelf());
+    PressUnder(PanelOf(research), "Tabs/KnowledgeTab");
+    Frames(3);
+    Engine::GameObject* knowledgeRow = items.front()->gameObject();
+    EXPECT_TRUE(Shown(knowledgeRow, "Main"));
+    EXPECT_EQ(Text(knowledgeRow, "Main/Name"), "Logs");
+    EXPECT_EQ(Text(knowledgeRow, "Main/Level"), "Knowledge 1");
+    EXPECT_EQ(Text(knowledgeRow, "Main/Bonus"),
+              "Price x" + ScientificNotationExtension::ToScnString(ResearchOf(1).Knowledge().Bonus().Value(), 2));
 }
 
 TEST_F(ResearchWindow, EveryRowShowsItsTimeLeftAtThePresentSpeed) {
@@ -211,6 +220,11 @@ TEST_F(ResearchWindow, TheProductNotOpenWindowLeadsToTheResearchWindowOrOnceBoug
     notOpen->Open(Region(2));
     Settle();
     EXPECT_TRUE(Shown(panel, "Product/Researched"));
+    // Opened again for the product it shows, the window keeps its row as it is.
+    notOpen->Open(Region(2));
+    Settle();
+    EXPECT_EQ(notOpen->State(), State::Open);
+    EXPECT_EQ(Text(panel, "Product/Name"), "Planks");
     ASSERT_TRUE(Pressable(panel, "Product/Buy"));
     const double gold = Currency().Gold().Value();
     PressUnder(panel, "Product/Buy");
@@ -220,6 +234,24 @@ TEST_F(ResearchWindow, TheProductNotOpenWindowLeadsToTheResearchWindowOrOnceBoug
     EXPECT_EQ(notOpen->State(), State::Close);
     EXPECT_EQ(window->State(), State::Open);
     EXPECT_EQ(window->CurrentFactory(), &Region(2).Factory());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ResearchWindow, WithNothingLeftToResearchTheProgressGoesIdleAndNoRowIsMarked) {
+    OpenResearch();
+    EXPECT_NE(page->Current(), nullptr);
+    EXPECT_TRUE(Shown(PanelOf(research), "Pages/ResearchPage/Current/Active"));
+    for (Game::ResearchProduct& product : Research()) product.Product().Open();
+    Frames(3);
+    EXPECT_EQ(Research().ResearchQueue().Target(), nullptr);
+    EXPECT_EQ(page->Current(), nullptr);
+    EXPECT_FALSE(Shown(PanelOf(research), "Pages/ResearchPage/Current/Active"));
+    EXPECT_TRUE(Shown(PanelOf(research), "Pages/ResearchPage/Current/Idle"));
+    for (Game::ResearchProduct& product : Research())
+        EXPECT_FALSE(RowOf(product.Product().Config().Id)->activeSelf()) << product.Product().Config().Id;
 }
 
 }  // namespace

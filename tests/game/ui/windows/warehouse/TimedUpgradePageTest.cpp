@@ -2,7 +2,8 @@
 // then three, then the end) and driven through presses: the requirement rows follow the level,
 // the start asks for a save in every case, the cuts are pressable only while the timer runs, the ad
 // cut ends the run also without a video, and the time of the last level stays. The layout of the
-// whole window is checked on a phone-shaped screen.
+// whole window is checked headless on a phone-shaped screen (no pixel test yet: the drawing
+// backend's screen tests come later).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,6 +16,8 @@
 #include "framework/time/TimeConvertor.h"
 #include "framework/values/ScientificNotationExtension.h"
 #include "game/model/economy/island/Island.h"
+#include "game/model/economy/island/IslandRegion.h"
+#include "game/model/economy/island/RegionCollection.h"
 #include "game/model/economy/products/Product.h"
 #include "game/model/economy/upgrades/WarehouseUpgrade.h"
 #include "game/model/economy/warehouses/Warehouse.h"
@@ -200,7 +203,14 @@ TEST_F(TimedUpgradePage, AStartWithARequirementMissingStartsNothingButAsksForASa
 }
 
 TEST_F(TimedUpgradePage, TheShippedLadderShowsOnTheWindowAndTheWindowIsLaidOut) {
+    // Two rows on the list.
+    for (int id : {1, 2}) Model().Island()->Regions().GetItem(id)->Product().Open();
     Open();
+    Frames(3);
+    int rows = 0;
+    for (auto* item : window->GetComponentInChildren<Game::UI::WarehouseProductsDisplay>(true)->Items())
+        if (item->gameObject()->activeSelf() && item->Main()->activeSelf()) ++rows;
+    EXPECT_EQ(rows, 2);
     Game::WarehouseUpgrade& shipped = Model().Island()->Warehouse().Upgrade();
     EXPECT_EQ(page->BoundUpgrade(), &shipped);
     EXPECT_EQ(Text("Level"), "Level " + std::to_string(shipped.Level().Value()));

@@ -3,6 +3,7 @@
 // opens), selling the whole stock, the shared improvements step and the saved steps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,11 @@ TEST_F(WarehouseWindow, ListsEveryRegionWithTheLastOnTopAndShowsOnlyOpenProducts
         warehouse->Close();
         Settle();
     }
+    // A product that opens while the window is shown gets its row at once.
+    OpenWarehouse();
+    Region(3).Product().Open();
+    Frames(3);
+    EXPECT_TRUE(Row(3)->gameObject()->activeInHierarchy());
 }
 
 TEST_F(WarehouseWindow, TheFactoryButtonFollowsTheRegionAndLeadsToTheFactoryWindow) {
