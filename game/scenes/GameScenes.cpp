@@ -66,8 +66,10 @@
 #include "game/model/saving/SavingGame.h"
 #include "game/model/state/GameInfo.h"
 #include "game/model/state/GameInfoInitializer.h"
+#include "game/scenes/ExpeditionWindowScene.h"
 #include "game/scenes/LoadingProgressLog.h"
 #include "game/scenes/SceneKit.h"
+#include "game/scenes/StartLists.h"
 #include "game/ui/input/TapOnButton.h"
 
 namespace Game::Scenes {
@@ -313,11 +315,17 @@ void BuildGameScene(const SceneSettings& settings) {
         GameObject::Create("ProductResearchTimer")->AddComponent<Game::ProductResearchTimer>();
 
     // The scene's start: the screens' components join these lists as they are built.
+    StartLists lists;
+    lists.Immediate = {researchTimer};
+    lists.Spread = {rewardWindow};
+    lists.Destroyable = {rewardWindow};
+    BuildExpeditionWindow(canvas, lists);
+
     GameObject* start = GameObject::Create("Initializer");
     auto* initializer = start->AddComponent<Pelm::Initialization::Initializer>();
-    initializer->SetInitializationComponents({researchTimer});
-    initializer->SetThreadInitializationComponents({rewardWindow});
-    initializer->SetDestroyableComponents({rewardWindow});
+    initializer->SetInitializationComponents(lists.Immediate);
+    initializer->SetThreadInitializationComponents(lists.Spread);
+    initializer->SetDestroyableComponents(lists.Destroyable);
     start->AddComponent<Game::Core::GameInfoInitializer>()->SetInitializer(initializer);
 }
 

@@ -1,0 +1,116 @@
+// The game scene carries the expedition window: started with the scene, opened by code (the map's
+// marker comes later), bound to the island's current expedition, and its send reaches the save file.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/core/MainThread.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Screen.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/services/AdMediation.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "framework/init/Initializer.h"
+#include "framework/localization/LocalizedTmp.h"
+#include "game/model/ModelFixture.h"
+#include "game/model/economy/expeditions/ExpeditionCollection.h"
+#include "game/model/economy/island/Island.h"
+#include "game/scenes/GameScenes.h"
+#include "game/ui/input/TapOnButton.h"
+#include "game/ui/windows/expedition/ExpeditionWindow.h"
+#include "support/Tap.h"
+
+namespace {
+
+using Pelm::Initialization::Initializer;
+
+class GameSceneWindowsTest : public IsleTest::ModelTest {
+protected:
+    void SetUp() override {
+        ModelTest::SetUp();
+        ResetServices();
+        Engine::AdMediation::UseManualTimeForTests();
+        Engine::Screen::ResetForTests();
+        Engine::Screen::SetResolution(1080, 1920);
+        initialized_ = Initializer::Initialized().Subscribe([this] { ++initializedCount; });
+    }
+    void TearDown() override {
+        initialized_.Disconnect();
+        ModelTest::TearDown();
+        ResetServices();
+        Engine::Screen::ResetForTests();
+        Engine::Input::ResetForTests();
+    }
+    static void ResetServices() {
+        Engine::AdMediation::ResetForTests();
+        Engine::MainThread::ResetForTests();
+        Initializer::ResetForTests();
+        Game::Scenes::ResetServicesForTests();
+    }
+    bool UntilLive() {
+        for (int i = 0; i < 400 && initializedCount == 0; ++i) {
+            Pelm::Saving::FileSaveLoad::WaitForIdle();
+            EXPECT_TRUE(Engine::AdMediation::WaitForIdle(60));
+            Frames(1);
+        }
+        return initializedCount > 0;
+    }
+
+    int initializedCount = 0;
+
+private:
+    Pelm::ScopedConnection initialized_;
+};
+
+TEST_F(GameSceneWindowsTest, TheExpeditionWindowOpensByCodeOnTheCurrentExpeditionAndItsSendIsSaved) {
+    Game::Scenes::RegisterScenes({});
+    Engine::SceneManager::LoadScene(Game::Scenes::PreloadScene);
+    ASSERT_TRUE(UntilLive());
+    // The application brings the pointer's event system (the desktop window adds one); a test adds its own.
+    Engine::GameObject::Create("EventSystem")->AddComponent<Engine::UI::EventSystem>();
+
+    // The window waits, hidden, on the game canvas (the object that plays the buttons' click).
+    auto* canvas = Engine::FindObjectOfType<Game::TapOnButton>();
+    ASSERT_NE(canvas, nullptr);
+    Game::UI::Windows::ExpeditionWindow* window = nullptr;
+    for (Engine::Transform* child : canvas->transform()->children())
+        if (auto* found = child->gameObject()->GetComponent<Game::UI::Windows::ExpeditionWindow>()) window = found;
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->gameObject()->activeSelf());  // not shown until something opens it
+    Game::Expedition& expedition = Game::GameInfo::Instance()->Island()->Expeditions().Current();
+    ASSERT_EQ(window->CurrentExpedition(), &expedition);
+
+    window->Open();
+    Frames(70);
+    ASSERT_FALSE(window->Items().empty());
+    Engine::GameObject* row = window->Items()[0]->gameObject();
+    EXPECT_TRUE(row->activeInHierarchy());
+    for (auto& requirement : expedition.InvestmentProducts()) {
+        const std::int64_t missing = requirement->TargetInvested().Value() - requirement->Invested().Value();
+        requirement->WarehouseProduct().Add(missing);
+        ASSERT_TRUE(requirement->WarehouseProduct().TrySpend(missing));
+        requirement->Invest(missing);
+    }
+    Frames(1);
+
+    Engine::GameObject* send = window->gameObject();
+    for (const char* name : {"Panel", "ExpeditionPage", "Content", "Send"}) {
+        Engine::GameObject* next = nullptr;
+        for (Engine::Transform* child : send->transform()->children())
+            if (child->gameObject()->name() == name) next = child->gameObject();
+        ASSERT_NE(next, nullptr) << name;
+        send = next;
+    }
+    ASSERT_TRUE(send->activeInHierarchy());
+    IsleTest::Tap(send);
+    EXPECT_TRUE(expedition.ExecutionTimer().IsActive());
+    Pelm::Saving::FileSaveLoad::WaitForIdle();
+    const auto saved = ReadRecord("SavedGame.pelm");
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->Island.Expeditions.Expedition.ExpeditionId, 2);
+    EXPECT_TRUE(saved->Island.Expeditions.Expedition.ExecutionTimer.IsActive);
+}
+
+}  // namespace
