@@ -67,6 +67,10 @@
 #include "game/model/state/GameInfo.h"
 #include "game/model/state/GameInfoInitializer.h"
 #include "game/scenes/ExpeditionWindowScene.h"
+#include "game/scenes/FactoryWindowScene.h"
+#include "game/scenes/StaffWindowsScene.h"
+#include "game/ui/windows/factory/FactoryManagerPage.h"
+#include "game/ui/windows/factory/FactoryMerchantPage.h"
 #include "game/scenes/LoadingProgressLog.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/StartLists.h"
@@ -292,6 +296,14 @@ void BuildGameScene(const SceneSettings& settings) {
     GameObject* canvas = GameObject::Create("GameCanvas", true);
     ScreenCanvas(canvas, 0);
     canvas->AddComponent<Game::TapOnButton>()->SetClip(ClickClip());
+    // Under the reward pop-ups, which may come up over it.
+    const FactoryWindowScene factoryWindow = BuildFactoryWindow(canvas);
+    StartLists start = factoryWindow.start;
+    // Over the factory window, whose staff slots open them.
+    factoryWindow.managerSlot->SetManagersWindow(BuildFactoryManagersWindow(canvas, start));
+    factoryWindow.merchantSlot->SetMerchantsWindow(BuildFactoryMerchantsWindow(canvas, start));
+    // Opened by code until the map's expedition marker comes.
+    BuildExpeditionWindow(canvas, start);
 
     GameObject* interstitialObject = Child("InterstitialAdTime", canvas, true);
     auto* interstitialTimer = Child("Timer", interstitialObject, true)->AddComponent<Engine::UI::Text>();
@@ -315,18 +327,15 @@ void BuildGameScene(const SceneSettings& settings) {
         GameObject::Create("ProductResearchTimer")->AddComponent<Game::ProductResearchTimer>();
 
     // The scene's start: the screens' components join these lists as they are built.
-    StartLists lists;
-    lists.Immediate = {researchTimer};
-    lists.Spread = {rewardWindow};
-    lists.Destroyable = {rewardWindow};
-    BuildExpeditionWindow(canvas, lists);
-
-    GameObject* start = GameObject::Create("Initializer");
-    auto* initializer = start->AddComponent<Pelm::Initialization::Initializer>();
-    initializer->SetInitializationComponents(lists.Immediate);
-    initializer->SetThreadInitializationComponents(lists.Spread);
-    initializer->SetDestroyableComponents(lists.Destroyable);
-    start->AddComponent<Game::Core::GameInfoInitializer>()->SetInitializer(initializer);
+    start.Immediate.push_back(researchTimer);
+    start.Spread.push_back(rewardWindow);
+    start.Destroyable.push_back(rewardWindow);
+    GameObject* startObject = GameObject::Create("Initializer");
+    auto* initializer = startObject->AddComponent<Pelm::Initialization::Initializer>();
+    initializer->SetInitializationComponents(std::move(start.Immediate));
+    initializer->SetThreadInitializationComponents(std::move(start.Spread));
+    initializer->SetDestroyableComponents(std::move(start.Destroyable));
+    startObject->AddComponent<Game::Core::GameInfoInitializer>()->SetInitializer(initializer);
 }
 
 void BuildTransitionScene(const SceneSettings&) {

@@ -8,7 +8,10 @@
 #include "framework/localization/FormattedLocalizedTmp.h"
 #include "framework/localization/LocalizedTmp.h"
 #include "framework/ui/progress/ImageFillProgressBar.h"
+#include "framework/ui/switches/toggles/ButtonActivityToggle.h"
 #include "framework/ui/windows/CenteredWindowAnimation.h"
+#include "game/ui/widgets/MultiplierDisplay.h"
+#include "game/ui/widgets/StandartMultiplier.h"
 
 namespace Game::Scenes::Kit {
 
@@ -135,6 +138,50 @@ WindowFrame CenteredWindow(GameObject* canvas, const std::string& name, const st
     frame.animation->SetCanvasGroup(group);
     frame.animation->SetBlockPanel(frame.blockPanel);
     return frame;
+}
+
+void ShowWhile(GameObject* host, Pelm::Switches::Common::State* state, std::vector<Shown> objects) {
+    host->AddComponent<ShownWhile>()->Set(state, std::move(objects));
+}
+
+void ShownWhile::Set(Pelm::Switches::Common::State* state, std::vector<Shown> objects) {
+    state_ = state;
+    objects_.clear();
+    for (const Shown& shown : objects) objects_.emplace_back(shown.object, shown.reversed);
+}
+
+void ShownWhile::OnEnable() {
+    auto* state = state_.get();
+    if (!state) return;
+    Apply(state->IsOn());
+    changed_ = state->Changed().Subscribe([this](bool isOn) { Apply(isOn); });
+}
+
+void ShownWhile::OnDisable() { changed_.Disconnect(); }
+
+void ShownWhile::Apply(bool isOn) {
+    for (const auto& [object, reversed] : objects_)
+        if (GameObject* go = object.get()) go->SetActive(isOn != reversed);
+}
+
+void PressableWhile(Engine::UI::Button* button, Pelm::Switches::Common::State* state) {
+    auto* toggle = button->gameObject()->AddComponent<Pelm::Switches::Toggles::ButtonActivityToggle>();
+    toggle->SetState(state);
+    toggle->SetButton(button);
+}
+
+Pelm::UI::Multipliers::StandartMultiplier* StepSelector(GameObject* parent, const std::string& name,
+                                                        Engine::Vector2 size, Engine::Vector2 position) {
+    Engine::UI::Button* button = ButtonAt(parent, name, "UI/button_blue", size, position);
+    GameObject* object = button->gameObject();
+    auto* selector = object->AddComponent<Pelm::UI::Multipliers::StandartMultiplier>();
+    selector->SetButton(button);
+    GameObject* labelObject = Child("Step", object, true);
+    Stretch(labelObject, 8);
+    auto* display = object->AddComponent<Pelm::UI::Multipliers::MultiplierDisplay>();
+    display->SetMultiplier(selector);
+    display->SetTmpValue(TextOn(labelObject, size.y * 0.4f));
+    return selector;
 }
 
 }  // namespace Game::Scenes::Kit

@@ -4,8 +4,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/scene/Component.h"
+#include "framework/common/Event.h"
+#include "framework/ui/switches/State.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -26,6 +31,10 @@ namespace Windows {
 class CenteredWindowAnimation;
 }
 }  // namespace Pelm::UI
+
+namespace Pelm::UI::Multipliers {
+class StandartMultiplier;
+}
 
 namespace Game::Scenes::Kit {
 
@@ -81,5 +90,36 @@ struct WindowFrame {
 // The window object is left inactive; add the window component, then SetCloseButtons({frame.close}).
 WindowFrame CenteredWindow(Engine::GameObject* canvas, const std::string& name, const std::string& titleKey,
                            Engine::Vector2 panelSize);
+
+// A flag shown by turning objects on and off (`reversed`: on while the flag is off). The toggle
+// sits on `host`, which must be active whenever the objects should follow the flag.
+struct Shown {
+    Engine::GameObject* object;
+    bool reversed = false;
+};
+void ShowWhile(Engine::GameObject* host, Pelm::Switches::Common::State* state, std::vector<Shown> objects);
+
+// What ShowWhile adds: unlike the framework's activity toggle it applies the flag on every enable,
+// so a flag set while its host was hidden shows right at the next opening.
+class ShownWhile : public Engine::Behaviour {
+public:
+    void Set(Pelm::Switches::Common::State* state, std::vector<Shown> objects);
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Apply(bool isOn);
+
+    Engine::Ref<Pelm::Switches::Common::State> state_;
+    std::vector<std::pair<Engine::Ref<Engine::GameObject>, bool>> objects_;
+    Pelm::ScopedConnection changed_;
+};
+
+// The button can be pressed only while the flag is on; the toggle sits on the button's object.
+void PressableWhile(Engine::UI::Button* button, Pelm::Switches::Common::State* state);
+
+// A step selector button (1, 5, 10, 25, 50, 100, max) showing its step.
+Pelm::UI::Multipliers::StandartMultiplier* StepSelector(Engine::GameObject* parent, const std::string& name,
+                                                        Engine::Vector2 size, Engine::Vector2 position);
 
 }  // namespace Game::Scenes::Kit
