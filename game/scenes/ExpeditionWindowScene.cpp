@@ -85,7 +85,8 @@ Game::UI::ExpeditionProductItem* RequirementRow(GameObject* parent, int index) {
     row->SetIcon(image);
     row->SetName(Kit::Label(object, "Name", "", {400, 50}, {-80, 70}, 40));
     row->SetInStock(Kit::FormattedLabel(object, "InStock", "expedition.in_stock", {400, 44}, {-80, 15}, 32));
-    row->SetInvested(Kit::FormattedLabel(object, "Invested", "expedition.invested", {240, 44}, {-160, -45}, 32));
+    row->SetInvested(
+        Kit::FormattedLabel(object, "Invested", "expedition.invested", {240, 44}, {-160, -45}, 32));
     row->SetRequiredInvested(
         Kit::FormattedLabel(object, "Required", "expedition.required", {160, 44}, {40, -45}, 32));
 
@@ -165,7 +166,8 @@ Windows::ExpeditionWindow* ExpeditionPage(Windows::ExpeditionWindow* window, Gam
     window->SetTime(time);
     auto* instant = Kit::Label(content, "Instant", "expedition.instant", {600, 60}, {0, -440}, 44);
 
-    Engine::UI::Button* sendPress = Kit::ButtonAt(content, "Send", "UI/button", kWideButton, {0, -560}, "expedition.send");
+    Engine::UI::Button* sendPress =
+        Kit::ButtonAt(content, "Send", "UI/button", kWideButton, {0, -560}, "expedition.send");
     auto* send = sendPress->gameObject()->AddComponent<Pelm::Switches::ButtonSwitch>();
     send->SetButton(sendPress);
     auto* sendLook = sendPress->gameObject()->AddComponent<Pelm::Switches::Toggles::ButtonActivityToggle>();
@@ -205,8 +207,8 @@ Windows::ActiveExpeditionManagerDisplay* ActiveManager(GameObject* part) {
     image->SetRaycastTarget(false);
     display->SetIcon(image);
     display->SetName(Kit::Label(part, "Name", "", {520, 60}, {110, 540}, 44));
-    display->SetInvestmentVolume(
-        Kit::FormattedLabel(part, "InvestmentVolume", "expedition.manager.volume", {520, 50}, {110, 475}, 34));
+    display->SetInvestmentVolume(Kit::FormattedLabel(part, "InvestmentVolume", "expedition.manager.volume",
+                                                     {520, 50}, {110, 475}, 34));
     display->SetExecutionTime(
         Kit::FormattedLabel(part, "ExecutionTime", "expedition.manager.time", {520, 50}, {110, 420}, 34));
 
@@ -215,7 +217,8 @@ Windows::ActiveExpeditionManagerDisplay* ActiveManager(GameObject* part) {
     Kit::Panel(progress, "UI/bar_back", false);
     auto* timer = progress->AddComponent<Game::UI::ProgressTimerDisplay>();
     timer->SetProgressBar(Kit::FillBar(progress));
-    timer->SetProgressText(Kit::FormattedLabel(progress, "Left", "expedition.manager.left", {500, 44}, {0, 0}, 30));
+    timer->SetProgressText(
+        Kit::FormattedLabel(progress, "Left", "expedition.manager.left", {500, 44}, {0, 0}, 30));
     display->SetProgressTimerDisplay(timer);
 
     auto* pausedMark = Kit::Label(part, "Paused", "expedition.manager.paused", {220, 50}, {-330, 320}, 34);
@@ -232,14 +235,15 @@ Windows::ActiveExpeditionManagerDisplay* ActiveManager(GameObject* part) {
     return display;
 }
 
-Windows::ExpeditionManagerPage* ManagerPage(GameObject* page, Windows::ExpeditionManagersWindow* managersWindow,
+Windows::ExpeditionManagerPage* ManagerPage(GameObject* page,
+                                            Windows::ExpeditionManagersWindow* managersWindow,
                                             Pelm::UI::Multipliers::Multiplier*& managerStep) {
     auto* managerPage = page->AddComponent<Windows::ExpeditionManagerPage>();
     auto* slot = page->AddComponent<Windows::ExpeditionManagerDisplay>();
     managerPage->SetManagerDisplay(slot);
     slot->SetManagersWindow(managersWindow);
-    slot->SetOpenManagersButton(
-        Kit::ButtonAt(page, "OpenManagers", "UI/button", kWideButton, {0, -560}, "expedition.manager.choose"));
+    slot->SetOpenManagersButton(Kit::ButtonAt(page, "OpenManagers", "UI/button", kWideButton, {0, -560},
+                                              "expedition.manager.choose"));
 
     auto* none = Kit::Label(page, "None", "expedition.manager.none", {800, 120}, {0, 300}, 44);
     GameObject* chosen = Child("Chosen", page, true);
@@ -251,19 +255,24 @@ Windows::ExpeditionManagerPage* ManagerPage(GameObject* page, Windows::Expeditio
 
     auto* volume = chosen->AddComponent<Windows::ExpeditionManagerInvestmentVolumeDisplay>();
     managerPage->SetManagerInvestmentVolumeDisplay(volume);
-    volume->SetVolume(Kit::FormattedLabel(chosen, "Volume", "expedition.manager.per_run", {700, 56}, {0, 70}, 40));
+    volume->SetVolume(
+        Kit::FormattedLabel(chosen, "Volume", "expedition.manager.per_run", {700, 56}, {0, 70}, 40));
     volume->SetExecutionTime(
         Kit::FormattedLabel(chosen, "Period", "expedition.manager.period", {700, 50}, {0, 15}, 34));
-    volume->SetSubButton(Kit::ButtonAt(chosen, "Sub", "UI/button_grey", {160, 110}, {-300, -90}, "expedition.manager.sub"));
-    volume->SetAddButton(Kit::ButtonAt(chosen, "Add", "UI/button_grey", {160, 110}, {300, -90}, "expedition.manager.add"));
+    volume->SetSubButton(
+        Kit::ButtonAt(chosen, "Sub", "UI/button_grey", {160, 110}, {-300, -90}, "expedition.manager.sub"));
+    volume->SetAddButton(
+        Kit::ButtonAt(chosen, "Add", "UI/button_grey", {160, 110}, {300, -90}, "expedition.manager.add"));
     managerStep = StepSelector(chosen, {200, 110}, {0, -90});
     volume->SetMultiplier(managerStep);
 
     auto* priority = chosen->AddComponent<Windows::ExpeditionManagerInvestmentPriorityDisplay>();
     managerPage->SetManagerInvestmentPriorityDisplay(priority);
-    Engine::UI::Button* mode = Kit::ButtonAt(chosen, "ChangePriority", "UI/button_blue", {640, 110}, {0, -260});
+    Engine::UI::Button* mode =
+        Kit::ButtonAt(chosen, "ChangePriority", "UI/button_blue", {640, 110}, {0, -260});
     priority->SetChangePriorityButton(mode);
-    auto* standard = Kit::Label(mode->gameObject(), "Standard", "expedition.manager.mode.standard", {620, 90}, {0, 0}, 36);
+    auto* standard =
+        Kit::Label(mode->gameObject(), "Standard", "expedition.manager.mode.standard", {620, 90}, {0, 0}, 36);
     auto* everyDelivery =
         Kit::Label(mode->gameObject(), "Priority", "expedition.manager.mode.priority", {620, 90}, {0, 0}, 36);
     auto* fixed = Kit::Label(chosen, "Fixed", "expedition.manager.mode.fixed", {640, 110}, {0, -260}, 36);
@@ -290,8 +299,8 @@ Windows::ExpeditionManagerOfferItem* ManagerOfferRow(GameObject* parent) {
 }
 
 Windows::ExpeditionManagersWindow* ManagersWindow(GameObject* canvas, StartLists& start) {
-    Kit::WindowFrame frame = Kit::CenteredWindow(canvas, "ExpeditionManagersWindow", "expedition.managers.title",
-                                                 {1000, 1000});
+    Kit::WindowFrame frame =
+        Kit::CenteredWindow(canvas, "ExpeditionManagersWindow", "expedition.managers.title", {1000, 1000});
     auto* window = frame.object->AddComponent<Windows::ExpeditionManagersWindow>();
     window->SetCloseButtons({frame.close});
     GameObject* list = Child("Items", frame.panel, true);
@@ -307,7 +316,8 @@ Windows::ExpeditionManagersWindow* ManagersWindow(GameObject* canvas, StartLists
 
 }  // namespace
 
-int ExpeditionRowCount(const std::vector<::Game::Config::NamedAsset<Data::Config::ExpeditionConfig>>& expeditions) {
+int ExpeditionRowCount(
+    const std::vector<::Game::Config::NamedAsset<Data::Config::ExpeditionConfig>>& expeditions) {
     int rows = 0;
     for (const auto& asset : expeditions) {
         const int products = static_cast<int>(asset.Asset->Products.size());
@@ -339,7 +349,8 @@ ExpeditionWindows BuildExpeditionWindow(GameObject* canvas, StartLists& start) {
     GameObject* tabsObject = Child("Tabs", frame.panel, true);
     Place(tabsObject, {900, 100}, {0, 640});
     auto tab = [&](const char* name, const char* key, float x, GameObject* page) {
-        Engine::UI::Button* press = Kit::ButtonAt(tabsObject, name, "UI/button_grey", {440, 100}, {x, 0}, key);
+        Engine::UI::Button* press =
+            Kit::ButtonAt(tabsObject, name, "UI/button_grey", {440, 100}, {x, 0}, key);
         auto* item = press->gameObject()->AddComponent<Pelm::UI::SwitchableTabItem>();
         item->SetButton(press);
         ShowWith(tabsObject, item, {{page, false}});

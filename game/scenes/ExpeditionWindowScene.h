@@ -25,7 +25,8 @@ constexpr int kMostExpeditionRows = 4;
 
 // The rows the expedition page needs: as many as the largest expedition of the data set asks for.
 // An expedition asking for more than the page has room for is an Engine::AssetError naming it.
-int ExpeditionRowCount(const std::vector<::Game::Config::NamedAsset<Data::Config::ExpeditionConfig>>& expeditions);
+int ExpeditionRowCount(
+    const std::vector<::Game::Config::NamedAsset<Data::Config::ExpeditionConfig>>& expeditions);
 
 // The expedition window starts with the immediate list and is torn down with the destroyable one;
 // the managers window starts with the frame-spread list.

@@ -1,15 +1,17 @@
 // The game scene carries the expedition window: started with the scene, opened by code (the map's
-// marker comes later), bound to the island's current expedition, and its send reaches the save file.
+// marker comes later), bound to the island's current expedition; a send and the run's end reach the save
+// file.
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "engine/core/MainThread.h"
 #include "engine/input/Input.h"
-#include "engine/scene/Screen.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/services/AdMediation.h"
+#include "engine/scene/Screen.h"
 #include "engine/scene/World.h"
+#include "engine/services/AdMediation.h"
+#include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/init/Initializer.h"
@@ -64,7 +66,7 @@ private:
     Pelm::ScopedConnection initialized_;
 };
 
-TEST_F(GameSceneWindowsTest, TheExpeditionWindowOpensByCodeOnTheCurrentExpeditionAndItsSendIsSaved) {
+TEST_F(GameSceneWindowsTest, TheExpeditionWindowOpensByCodeAndASentExpeditionOpensRegionTwoInTheSave) {
     Game::Scenes::RegisterScenes({});
     Engine::SceneManager::LoadScene(Game::Scenes::PreloadScene);
     ASSERT_TRUE(UntilLive());
@@ -76,7 +78,8 @@ TEST_F(GameSceneWindowsTest, TheExpeditionWindowOpensByCodeOnTheCurrentExpeditio
     ASSERT_NE(canvas, nullptr);
     Game::UI::Windows::ExpeditionWindow* window = nullptr;
     for (Engine::Transform* child : canvas->transform()->children())
-        if (auto* found = child->gameObject()->GetComponent<Game::UI::Windows::ExpeditionWindow>()) window = found;
+        if (auto* found = child->gameObject()->GetComponent<Game::UI::Windows::ExpeditionWindow>())
+            window = found;
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(window->gameObject()->activeSelf());  // not shown until something opens it
     Game::Expedition& expedition = Game::GameInfo::Instance()->Island()->Expeditions().Current();
@@ -111,6 +114,22 @@ TEST_F(GameSceneWindowsTest, TheExpeditionWindowOpensByCodeOnTheCurrentExpeditio
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->Island.Expeditions.Expedition.ExpeditionId, 2);
     EXPECT_TRUE(saved->Island.Expeditions.Expedition.ExecutionTimer.IsActive);
+
+    // The run ends on the wall clock: region 2 opens, the window moves on, and so does the save.
+    Engine::Clock::SetOverride(Engine::DateTime::FromLocal(2024, 5, 17, 12, 0, 0).AddSeconds(60));
+    Frames(10);
+    EXPECT_EQ(expedition.Id(), 3);
+    EXPECT_TRUE(window->Items()[1]->gameObject()->activeInHierarchy());
+    Game::GameInfo::Instance()->Currency()->Gold().Add(1);  // the currency saver writes this frame
+    Frames(1);
+    Pelm::Saving::FileSaveLoad::WaitForIdle();
+    const auto after = ReadRecord("SavedGame.pelm");
+    ASSERT_TRUE(after.has_value());
+    EXPECT_EQ(after->Island.Expeditions.Expedition.ExpeditionId, 3);
+    bool regionOpen = false;
+    for (const auto& region : after->Island.Regions.Regions)
+        if (region.Id == 2) regionOpen = region.IsOpen;
+    EXPECT_TRUE(regionOpen);
 }
 
 }  // namespace

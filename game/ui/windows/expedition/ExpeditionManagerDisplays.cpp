@@ -33,7 +33,8 @@ void ExpeditionManagerPart::OnEnable() {
 // ---- the chosen manager ----
 
 void ActiveExpeditionManagerDisplay::OnInit() {
-    if (auto* display = _progressTimerDisplay.get()) display->SetProgressTimer(_activeManager->ExecutionTimer());
+    if (auto* display = _progressTimerDisplay.get())
+        display->SetProgressTimer(_activeManager->ExecutionTimer());
     if (auto* button = _changeWorkingButton.get())
         if (auto* press = button->Button()) click_ = press->onClick().Subscribe([this] { ChangeWorking(); });
 }

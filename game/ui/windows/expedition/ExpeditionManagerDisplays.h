@@ -108,7 +108,9 @@ public:
     void ChangePriority();
 
     // Scene setup.
-    void SetPriorityAvailableSwitch(Pelm::Switches::Common::Switch* state) { _priorityAvailableSwitch = state; }
+    void SetPriorityAvailableSwitch(Pelm::Switches::Common::Switch* state) {
+        _priorityAvailableSwitch = state;
+    }
     // On in the standard mode.
     void SetPrioritySwitch(Pelm::Switches::Common::Switch* state) { _prioritySwitch = state; }
     void SetChangePriorityButton(Engine::UI::Button* button) { _changePriorityButton = button; }

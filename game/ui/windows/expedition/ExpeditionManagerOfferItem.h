@@ -18,7 +18,9 @@ public:
     // Scene setup.
     void SetInvestmentVolume(Pelm::Localizations::FormattedLocalizedTmp* label) { _investmentVolume = label; }
     void SetExecutionTime(Pelm::Localizations::FormattedLocalizedTmp* label) { _executionTime = label; }
-    void SetPriorityAvailableSwitch(Pelm::Switches::Common::Switch* state) { _priorityAvailableSwitch = state; }
+    void SetPriorityAvailableSwitch(Pelm::Switches::Common::Switch* state) {
+        _priorityAvailableSwitch = state;
+    }
 
 private:
     Engine::Ref<Pelm::Localizations::FormattedLocalizedTmp> _investmentVolume;

@@ -22,8 +22,8 @@ void ExpeditionManagersWindow::Init() {
         item->Init(offer, *gameInfo->Currency());
         item->SetStateSelected(offer.Config().Id == activeId);
         item->gameObject()->SetActive(true);
-        selected_.push_back(
-            item->Selected().Subscribe([this](Game::ExpeditionManagerOffer& chosen) { OnItemManagerSelected(chosen); }));
+        selected_.push_back(item->Selected().Subscribe(
+            [this](Game::ExpeditionManagerOffer& chosen) { OnItemManagerSelected(chosen); }));
         _items.emplace_back(item);
     }
 }

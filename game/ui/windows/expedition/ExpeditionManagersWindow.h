@@ -19,7 +19,8 @@
 
 namespace Game::UI::Windows {
 
-class ExpeditionManagersWindow : public Pelm::UI::Windows::Window, public Pelm::Initialization::IThreadInitiation {
+class ExpeditionManagersWindow : public Pelm::UI::Windows::Window,
+                                 public Pelm::Initialization::IThreadInitiation {
 public:
     // Builds one empty row under the given parent (the scene's row template).
     using ItemTemplate = std::function<ExpeditionManagerOfferItem*(Engine::GameObject* parent)>;

@@ -24,8 +24,8 @@ void ExpeditionWindow::Init() {
     if (Game::UISettings* settings = gameInfo->UISettings()) {
         Game::Multipliers& steps = settings->Multipliers();
         if (auto* multiplier = _multiplier.get())
-            _multiplierTransmitter =
-                std::make_unique<Pelm::UI::Multipliers::MultiplierTransmitter>(*multiplier, steps.Expeditions());
+            _multiplierTransmitter = std::make_unique<Pelm::UI::Multipliers::MultiplierTransmitter>(
+                *multiplier, steps.Expeditions());
         if (auto* multiplier = _managerMultiplier.get())
             _managerMultiplierTransmitter = std::make_unique<Pelm::UI::Multipliers::MultiplierTransmitter>(
                 *multiplier, steps.ExpeditionManager());
@@ -99,7 +99,8 @@ void ExpeditionWindow::ShowTime() {
 
 void ExpeditionWindow::ShowLeftTime(double seconds) {
     if (auto* label = _time.get())
-        label->SetValue(Pelm::Time::TimeConvertor::ToString(seconds, Pelm::Time::TimeFormat::TwoValuesWithText));
+        label->SetValue(
+            Pelm::Time::TimeConvertor::ToString(seconds, Pelm::Time::TimeFormat::TwoValuesWithText));
 }
 
 void ExpeditionWindow::CutByAd(bool) {
@@ -123,7 +124,8 @@ void ExpeditionWindow::OnEnable() {
     });
     tick_ = timer.Tick().Subscribe([this](double left) { ShowLeftTime(left); });
     fulled_ = _expedition->InvestmentProducts().Fulled().Subscribe([this] { ShowSendState(); });
-    if (auto* ads = _adsWatching.get()) watched_ = ads->Watched().Subscribe([this](bool watched) { CutByAd(watched); });
+    if (auto* ads = _adsWatching.get())
+        watched_ = ads->Watched().Subscribe([this](bool watched) { CutByAd(watched); });
 }
 
 void ExpeditionWindow::OnDisable() {

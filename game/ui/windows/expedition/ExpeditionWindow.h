@@ -47,20 +47,26 @@ public:
     const std::vector<Engine::Ref<Game::UI::ExpeditionProductItem>>& Items() const { return _items; }
 
     // Scene setup.
-    void SetManagerMultiplier(Pelm::UI::Multipliers::Multiplier* multiplier) { _managerMultiplier = multiplier; }
+    void SetManagerMultiplier(Pelm::UI::Multipliers::Multiplier* multiplier) {
+        _managerMultiplier = multiplier;
+    }
     void SetManagerPage(ExpeditionManagerPage* page) { _managerPage = page; }
     void SetMultiplier(Pelm::UI::Multipliers::Multiplier* multiplier) { _multiplier = multiplier; }
     void SetTime(Pelm::Localizations::FormattedLocalizedTmp* label) { _time = label; }
     void SetReduceTimerDisplay(Game::UI::ReduceTimerDisplay* display) { _reduceTimerDisplay = display; }
     void SetTimeZeroSwitch(Pelm::Switches::Common::Switch* state) { _timeZeroSwitch = state; }
     void SetAvailableSwitch(Pelm::Switches::Common::Switch* state) { _availableSwitch = state; }
-    void SetExpeditionProgressSwitch(Pelm::Switches::Common::Switch* state) { _expeditionProgressSwitch = state; }
+    void SetExpeditionProgressSwitch(Pelm::Switches::Common::Switch* state) {
+        _expeditionProgressSwitch = state;
+    }
     void SetSendButton(Pelm::Switches::ButtonSwitch* button) { _sendButton = button; }
     void SetReduceTimeButton(Pelm::Time::Timer::ReduceTimeButton* button) { _reduceTimeButton = button; }
     void SetAdsWatching(Pelm::Ads::UI::AdsWatching* ads) { _adsWatching = ads; }
     // The press of the ad cut: usable only while the expedition is under way.
     void SetAdsButton(Engine::UI::Button* button) { _adsButton = button; }
-    void SetItems(std::vector<Engine::Ref<Game::UI::ExpeditionProductItem>> items) { _items = std::move(items); }
+    void SetItems(std::vector<Engine::Ref<Game::UI::ExpeditionProductItem>> items) {
+        _items = std::move(items);
+    }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -17,8 +17,8 @@
 #include "game/model/state/Multipliers.h"
 #include "game/model/state/UISettings.h"
 #include "game/scenes/ExpeditionWindowScene.h"
-#include "game/ui/windows/expedition/ExpeditionManagerDisplays.h"
 #include "game/ui/windows/WindowFixture.h"
+#include "game/ui/windows/expedition/ExpeditionManagerDisplays.h"
 #include "support/Tap.h"
 
 namespace {
@@ -52,17 +52,21 @@ protected:
     Engine::UI::Button* Button(const std::string& path) { return ButtonOf(Page(), "Content/" + path); }
     Engine::GameObject* Row(std::size_t i) { return window->Items().at(i)->gameObject(); }
     std::string RowText(std::size_t i, const std::string& name) {
-        if (auto* label = PartOf<Pelm::Localizations::FormattedLocalizedTmp>(Row(i), name)) return TextOf(label);
+        if (auto* label = PartOf<Pelm::Localizations::FormattedLocalizedTmp>(Row(i), name))
+            return TextOf(label);
         return TextOf(PartOf<Pelm::Localizations::LocalizedTmp>(Row(i), name));
     }
-    std::string TimeText() { return TextOf(PartOf<Pelm::Localizations::FormattedLocalizedTmp>(Page(), "Content/Time")); }
+    std::string TimeText() {
+        return TextOf(PartOf<Pelm::Localizations::FormattedLocalizedTmp>(Page(), "Content/Time"));
+    }
     Pelm::Time::Timer::ReduceTimeButton* GemCut() {
         return PartOf<Pelm::Time::Timer::ReduceTimeButton>(Page(), "Content/GemCut");
     }
     // Fills every requirement from fresh stock by code, then presses send.
     void FillAndSend() {
         for (auto& requirement : Current().InvestmentProducts()) {
-            const std::int64_t missing = requirement->TargetInvested().Value() - requirement->Invested().Value();
+            const std::int64_t missing =
+                requirement->TargetInvested().Value() - requirement->Invested().Value();
             requirement->WarehouseProduct().Add(missing);
             ASSERT_TRUE(requirement->WarehouseProduct().TrySpend(missing));
             requirement->Invest(missing);
@@ -98,7 +102,8 @@ TEST_F(ExpeditionWindowTest, RowsFillFromTheWarehouseTheSendStartsTheRunAndTheNe
         bool full;
     };
     // The second press takes only what is still missing.
-    for (const Step& step : std::vector<Step>{{"Packed: 25", "In stock: 75", false}, {"Packed: 30", "In stock: 70", true}}) {
+    for (const Step& step :
+         std::vector<Step>{{"Packed: 25", "In stock: 75", false}, {"Packed: 30", "In stock: 70", true}}) {
         Press(ButtonOf(Row(0), "Invest"));
         EXPECT_EQ(RowText(0, "Invested"), step.invested);
         EXPECT_EQ(RowText(0, "InStock"), step.stock);
@@ -180,7 +185,8 @@ TEST_F(ExpeditionWindowTest, TheGemCutOffersItsMostThenTheTimeLeftForAGemPerSeve
         bool press;
         int gemsAfter;
     };
-    const double most = Pelm::Time::Timer::ReduceTimeButton::DefaultReducePerOneCurrency * 500;  // just under an hour
+    const double most =
+        Pelm::Time::Timer::ReduceTimeButton::DefaultReducePerOneCurrency * 500;  // just under an hour
     const std::vector<Offer> offers = {
         {7200, most, 500, true, 500},
         {100, 100, 13, false, 500},
@@ -192,8 +198,10 @@ TEST_F(ExpeditionWindowTest, TheGemCutOffersItsMostThenTheTimeLeftForAGemPerSeve
         ASSERT_TRUE(Current().ExecutionTimer().IsActive());
         EXPECT_NEAR(GemCut()->Reduce(), offer.seconds, 1e-6);
         EXPECT_EQ(GemCut()->Price(), offer.price);
-        EXPECT_EQ(PartOf<Engine::UI::Text>(Page(), "Content/GemCut/Price")->text(), std::to_string(offer.price));
-        EXPECT_EQ(PartOf<Engine::UI::Text>(Page(), "Content/GemCut/Time")->text(), "-" + Duration(offer.seconds));
+        EXPECT_EQ(PartOf<Engine::UI::Text>(Page(), "Content/GemCut/Price")->text(),
+                  std::to_string(offer.price));
+        EXPECT_EQ(PartOf<Engine::UI::Text>(Page(), "Content/GemCut/Time")->text(),
+                  "-" + Duration(offer.seconds));
         if (offer.press) {
             const double before = Current().ExecutionTimer().LeftTime();
             Press(ButtonOf(Page(), "Content/GemCut"));
@@ -287,8 +295,8 @@ TEST_F(ExpeditionWindowTest, TheChosenStepsOfBothSelectorsComeBackAfterARestart)
     auto* step = PartOf<Pelm::UI::Multipliers::Multiplier>(Page(), "Content/StepSelector");
     EXPECT_EQ(step->Index(), 2);
     EXPECT_EQ(step->Value(), 10);
-    auto* managerSelector =
-        PartOf<Pelm::UI::Multipliers::Multiplier>(window->gameObject(), "Panel/ManagerPage/Chosen/StepSelector");
+    auto* managerSelector = PartOf<Pelm::UI::Multipliers::Multiplier>(
+        window->gameObject(), "Panel/ManagerPage/Chosen/StepSelector");
     EXPECT_EQ(managerSelector->Index(), 4);
     EXPECT_EQ(managerSelector->Value(), 50);
 }
@@ -305,25 +313,32 @@ protected:
         return Part(window->gameObject(), "Panel/ManagerPage" + (path.empty() ? "" : "/" + path));
     }
     std::string ManagerText(const std::string& path) {
-        if (auto* label = PartOf<Pelm::Localizations::FormattedLocalizedTmp>(ManagerPage(""), path)) return TextOf(label);
+        if (auto* label = PartOf<Pelm::Localizations::FormattedLocalizedTmp>(ManagerPage(""), path))
+            return TextOf(label);
         return TextOf(PartOf<Pelm::Localizations::LocalizedTmp>(ManagerPage(""), path));
     }
     Engine::UI::Button* ManagerButton(const std::string& path) { return ButtonOf(ManagerPage(""), path); }
     Engine::GameObject* OfferRow(std::size_t i) { return windows.managers->Items().at(i)->gameObject(); }
     std::string OfferText(std::size_t i, const std::string& name) {
-        if (auto* label = PartOf<Pelm::Localizations::FormattedLocalizedTmp>(OfferRow(i), name)) return TextOf(label);
+        if (auto* label = PartOf<Pelm::Localizations::FormattedLocalizedTmp>(OfferRow(i), name))
+            return TextOf(label);
         return TextOf(PartOf<Pelm::Localizations::LocalizedTmp>(OfferRow(i), name));
     }
     // What the row offers: its shown price button (or the not-available panel), or its select button's state.
     std::string OfferShown(std::size_t i) {
         Engine::GameObject* row = OfferRow(i);
-        if (Part(row, "Select")->activeSelf()) return Part(row, "Select/ChosenLabel")->activeSelf() ? "chosen" : "choose";
+        if (Part(row, "Select")->activeSelf())
+            return Part(row, "Select/ChosenLabel")->activeSelf() ? "chosen" : "choose";
         for (const char* kind : {"Gold", "Gems", "Masters", "Real", "NotAvailable"})
             if (Part(row, std::string("PaymentButtons/") + kind)->activeSelf()) return kind;
         return "nothing";
     }
-    Game::ActiveExpeditionManager& Slot() { return Model().Island()->Expeditions().Managers().ActiveManager(); }
-    Game::ExpeditionManagerOffer& Offer(int id) { return *Model().Island()->Expeditions().Managers().GetItem(id); }
+    Game::ActiveExpeditionManager& Slot() {
+        return Model().Island()->Expeditions().Managers().ActiveManager();
+    }
+    Game::ExpeditionManagerOffer& Offer(int id) {
+        return *Model().Island()->Expeditions().Managers().GetItem(id);
+    }
     // Presses the manager step selector until it stands on the step index.
     void ManagerStep(int index) {
         auto* selector = PartOf<Pelm::UI::Multipliers::Multiplier>(ManagerPage(""), "Chosen/StepSelector");
@@ -407,6 +422,13 @@ TEST_F(ExpeditionManagersTest, BuyingAManagerLeavesTheChoiceToItsSelectButton) {
     EXPECT_EQ(ManagerText("Chosen/InvestmentVolume"), "Packs up to 500");
     EXPECT_EQ(ManagerText("Chosen/ExecutionTime"), "Every 20 s");
     EXPECT_EQ(ManagerText("Chosen/Volume"), "Per round: 500/500");
+
+    // Each opening starts on the expedition page.
+    Press(ButtonOf(window->gameObject(), "Panel/Close"));
+    Settle();
+    Open();
+    EXPECT_TRUE(Page()->activeSelf());
+    EXPECT_FALSE(ManagerPage("")->activeSelf());
 }
 
 TEST_F(ExpeditionManagersTest, PauseVolumeAndModeAreEachSavedAndComeBack) {
@@ -438,7 +460,8 @@ TEST_F(ExpeditionManagersTest, PauseVolumeAndModeAreEachSavedAndComeBack) {
     };
     // Clamped to 0 and to the manager's 500; "max" thus sets either end.
     const std::vector<VolumeStep> steps = {
-        {0, false, 499}, {2, false, 489}, {6, true, 500}, {6, false, 0}, {6, false, 0}, {1, true, 5}, {2, true, 15},
+        {0, false, 499}, {2, false, 489}, {6, true, 500}, {6, false, 0},
+        {6, false, 0},   {1, true, 5},    {2, true, 15},
     };
     for (const VolumeStep& step : steps) {
         SCOPED_TRACE(testing::Message() << "step " << step.stepIndex << (step.add ? " +" : " -"));
@@ -449,7 +472,8 @@ TEST_F(ExpeditionManagersTest, PauseVolumeAndModeAreEachSavedAndComeBack) {
         EXPECT_EQ(ManagerText("Chosen/Volume"), "Per round: " + std::to_string(step.volume) + "/500");
         EXPECT_EQ(ManagerText("Chosen/InvestmentVolume"), "Packs up to " + std::to_string(step.volume));
         EXPECT_EQ(Saves(), saves + 1);
-        EXPECT_EQ(LastSaved().Island.Expeditions.Managers.ManagerOffers.at(1).Manager.InvestmentVolume, step.volume);
+        EXPECT_EQ(LastSaved().Island.Expeditions.Managers.ManagerOffers.at(1).Manager.InvestmentVolume,
+                  step.volume);
     }
 
     // This manager may switch to packing every delivery.
@@ -483,7 +507,8 @@ TEST_F(ExpeditionManagersTest, PauseVolumeAndModeAreEachSavedAndComeBack) {
     EXPECT_FALSE(ManagerPage("Chosen/ChangePriority")->activeSelf());
     EXPECT_EQ(ManagerText("Chosen/Name"), "Rosa");
     saves = Saves();
-    PartOf<Game::UI::Windows::ExpeditionManagerInvestmentPriorityDisplay>(ManagerPage(""), "Chosen")->ChangePriority();
+    PartOf<Game::UI::Windows::ExpeditionManagerInvestmentPriorityDisplay>(ManagerPage(""), "Chosen")
+        ->ChangePriority();
     Frames(1);
     EXPECT_TRUE(Offer(1).Manager().IsStandartPriority());
     EXPECT_EQ(Saves(), saves + 1);
@@ -523,7 +548,9 @@ TEST(ExpeditionRowCountTest, TheRowsCoverTheLargestExpeditionOrTheDataSetIsRefus
             << e.what();
     }
     // The shipped data set: two products at most.
-    EXPECT_EQ(Game::Scenes::ExpeditionRowCount(Game::Config::LoadFolder<ExpeditionConfig>(ExpeditionConfig::Path)), 2);
+    EXPECT_EQ(
+        Game::Scenes::ExpeditionRowCount(Game::Config::LoadFolder<ExpeditionConfig>(ExpeditionConfig::Path)),
+        2);
 }
 
 }  // namespace

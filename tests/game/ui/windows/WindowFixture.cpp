@@ -62,7 +62,8 @@ void WindowTest::ReplaceAsset(const std::string& path, const std::string& json) 
         fs::remove_all(ownAssets_);
         fs::create_directories(ownAssets_);
         for (const char* folder : {"Resources", "Localization"})
-            fs::copy(fs::path(shippedAssets_) / folder, fs::path(ownAssets_) / folder, fs::copy_options::recursive);
+            fs::copy(fs::path(shippedAssets_) / folder, fs::path(ownAssets_) / folder,
+                     fs::copy_options::recursive);
         Engine::Paths::SetAssetsRoot(ownAssets_);
     }
     std::ofstream(fs::path(ownAssets_) / "Resources" / (path + ".json"), std::ios::trunc) << json;
@@ -189,7 +190,8 @@ void Collect(Engine::GameObject* object, std::vector<Engine::GameObject*>& shown
     if (!object->activeSelf()) return;
     if (Game::Scenes::Kit::RectOf(object) != nullptr) shown.push_back(object);
     if (auto* control = object->GetComponent<Engine::UI::Selectable>()) controls.push_back(control);
-    for (Engine::Transform* child : object->transform()->children()) Collect(child->gameObject(), shown, controls);
+    for (Engine::Transform* child : object->transform()->children())
+        Collect(child->gameObject(), shown, controls);
 }
 
 bool Within(const Engine::GameObject* object, const Engine::GameObject* ancestor) {

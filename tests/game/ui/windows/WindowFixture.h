@@ -44,7 +44,8 @@ protected:
 
     // Boots the model (from the record when given, else a new game) and builds the canvas.
     void StartGame(const std::optional<Game::Data::GameInfoStateData>& record = std::nullopt);
-    // Before StartGame: the data set with one asset replaced (a copy of the shipped one, dropped after the test).
+    // Before StartGame: the data set with one asset replaced (a copy of the shipped one, dropped after the
+    // test).
     void ReplaceAsset(const std::string& path, const std::string& json);
     // Ends the run keeping only the save files, then starts again from them.
     void Restart();

@@ -44,7 +44,8 @@ protected:
     }
 
 private:
-    static void Collect(Engine::GameObject* object, const std::string& path, std::vector<std::string>& empty) {
+    static void Collect(Engine::GameObject* object, const std::string& path,
+                        std::vector<std::string>& empty) {
         if (!object->activeSelf()) return;
         const std::string here = path + "/" + object->name();
         const bool localized = object->GetComponent<Pelm::Localizations::LocalizedTmp>() != nullptr ||
@@ -53,7 +54,8 @@ private:
             auto* text = object->GetComponent<Engine::UI::Text>();
             if (text == nullptr || text->text().empty()) empty.push_back(here);
         }
-        for (Engine::Transform* child : object->transform()->children()) Collect(child->gameObject(), here, empty);
+        for (Engine::Transform* child : object->transform()->children())
+            Collect(child->gameObject(), here, empty);
     }
 };
 
@@ -77,11 +79,11 @@ TEST_F(WindowTexts, EveryLabelHasItsTextInTheTenShippedLanguages) {
             Frames(1);
             for (const Engine::LogCapture::Entry& entry : log.Entries())
                 if (entry.message.find("Key Not Found") != std::string::npos)
-                    ADD_FAILURE() << state << ", " << Pelm::Localizations::Localization::AssetPath(code) << ": "
-                                  << entry.message;
+                    ADD_FAILURE() << state << ", " << Pelm::Localizations::Localization::AssetPath(code)
+                                  << ": " << entry.message;
             for (const std::string& label : EmptyLabels(root))
-                ADD_FAILURE() << state << ", " << Pelm::Localizations::Localization::AssetPath(code) << ": " << label
-                              << " has no text";
+                ADD_FAILURE() << state << ", " << Pelm::Localizations::Localization::AssetPath(code) << ": "
+                              << label << " has no text";
         }
     };
     managers->Open(factory.Managers());
