@@ -390,7 +390,7 @@ TEST_F(ExpeditionManagersTest, BuyingAManagerLeavesTheChoiceToItsSelectButton) {
     EXPECT_EQ(OfferShown(0), "choose");
     EXPECT_EQ(Saves(), 0);
 
-    // The ruling: an offer not bought is not chosen, even when asked for directly.
+    // An offer not bought is not chosen, even when asked for directly.
     EXPECT_FALSE(ButtonOf(OfferRow(1), "Select")->interactable());
     windows.managers->OnItemManagerSelected(Offer(2));
     Frames(1);
