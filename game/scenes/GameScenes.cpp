@@ -66,6 +66,7 @@
 #include "game/model/saving/SavingGame.h"
 #include "game/model/state/GameInfo.h"
 #include "game/model/state/GameInfoInitializer.h"
+#include "game/scenes/ExpeditionWindowScene.h"
 #include "game/scenes/FactoryWindowScene.h"
 #include "game/scenes/ResearchWindowScene.h"
 #include "game/scenes/StaffWindowsScene.h"
@@ -74,6 +75,7 @@
 #include "game/ui/windows/factory/FactoryMerchantPage.h"
 #include "game/scenes/LoadingProgressLog.h"
 #include "game/scenes/SceneKit.h"
+#include "game/scenes/StartLists.h"
 #include "game/ui/input/TapOnButton.h"
 
 namespace Game::Scenes {
@@ -302,6 +304,8 @@ void BuildGameScene(const SceneSettings& settings) {
     // Over the factory window, whose staff slots open them.
     factoryWindow.managerSlot->SetManagersWindow(BuildFactoryManagersWindow(canvas, start));
     factoryWindow.merchantSlot->SetMerchantsWindow(BuildFactoryMerchantsWindow(canvas, start));
+    // Opened by code until the map's expedition marker comes.
+    BuildExpeditionWindow(canvas, start);
     // Their rows and the product-not-open window lead to the factory window.
     BuildWarehouseWindow(canvas, factoryWindow.window, start);
     BuildResearchWindows(canvas, factoryWindow.window, start);
