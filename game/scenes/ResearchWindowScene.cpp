@@ -92,7 +92,7 @@ ResearchProductItem* ResearchRow(GameObject* parent) {
     auto* item = object->AddComponent<ResearchProductItem>();
     GameObject* main = Child("Main", object, true);
     Kit::Stretch(main);
-    Kit::Panel(main, "UI/panel", false);
+    Kit::Panel(main, "UI/panel_dark", false);
     item->SetMain(main);
 
     item->SetIcon(IconAt(main, {140, 140}, {-385, 0}));
@@ -121,7 +121,7 @@ KnowledgeProductItem* KnowledgeRow(GameObject* parent) {
     auto* item = object->AddComponent<KnowledgeProductItem>();
     GameObject* main = Child("Main", object, true);
     Kit::Stretch(main);
-    Kit::Panel(main, "UI/panel", false);
+    Kit::Panel(main, "UI/panel_dark", false);
     item->SetMain(main);
 
     item->SetIcon(IconAt(main, {130, 130}, {-390, 0}));

@@ -44,7 +44,7 @@ WarehouseProductItem* ProductRow(GameObject* parent) {
     auto* item = object->AddComponent<WarehouseProductItem>();
     GameObject* main = Child("Main", object, true);
     Kit::Stretch(main);
-    Kit::Panel(main, "UI/panel", false);
+    Kit::Panel(main, "UI/panel_dark", false);
     item->SetMain(main);
 
     GameObject* iconObject = Child("Icon", main, true);
