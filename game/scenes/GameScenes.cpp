@@ -67,6 +67,7 @@
 #include "game/model/state/GameInfo.h"
 #include "game/model/state/GameInfoInitializer.h"
 #include "game/scenes/FactoryWindowScene.h"
+#include "game/scenes/IslandMapScene.h"
 #include "game/scenes/StaffWindowsScene.h"
 #include "game/ui/windows/factory/FactoryManagerPage.h"
 #include "game/ui/windows/factory/FactoryMerchantPage.h"
@@ -300,6 +301,8 @@ void BuildGameScene(const SceneSettings& settings) {
     // Over the factory window, whose staff slots open them.
     factoryWindow.managerSlot->SetManagersWindow(BuildFactoryManagersWindow(canvas, start));
     factoryWindow.merchantSlot->SetMerchantsWindow(BuildFactoryMerchantsWindow(canvas, start));
+    // The map's taps open the windows above.
+    BuildIslandMap(camera, canvas, factoryWindow.window, start);
 
     GameObject* interstitialObject = Child("InterstitialAdTime", canvas, true);
     auto* interstitialTimer = Child("Timer", interstitialObject, true)->AddComponent<Engine::UI::Text>();
