@@ -96,13 +96,15 @@ Game::UI::Windows::FactoryMerchants::FactoryMerchantOfferItem* MerchantRow(GameO
 
 }  // namespace
 
-Game::UI::PaymentButtons* BuildPaymentButtons(GameObject* parent, Engine::Vector2 size, Engine::Vector2 position) {
+Game::UI::PaymentButtons* BuildPaymentButtons(GameObject* parent, Engine::Vector2 size,
+                                              Engine::Vector2 position) {
     GameObject* object = Child("PaymentButtons", parent, true);
     Place(object, size, position);
     auto* payments = object->AddComponent<Game::UI::PaymentButtons>();
     payments->SetGoldButton(
         BuyButton<Pelm::Common::Purchased::DoubleBuyButton>(object, "Gold", "Icons/Currencies/gold"));
-    payments->SetGemsButton(BuyButton<Pelm::Common::Purchased::IntBuyButton>(object, "Gems", "Icons/Currencies/gem"));
+    payments->SetGemsButton(
+        BuyButton<Pelm::Common::Purchased::IntBuyButton>(object, "Gems", "Icons/Currencies/gem"));
     payments->SetManagersButton(
         BuyButton<Pelm::Common::Purchased::IntBuyButton>(object, "Masters", "Icons/Currencies/master"));
 
@@ -111,7 +113,8 @@ Game::UI::PaymentButtons* BuildPaymentButtons(GameObject* parent, Engine::Vector
     Kit::Panel(real, "UI/button");
     real->AddComponent<Engine::UI::Button>();
     auto* purchase = real->AddComponent<Pelm::Purchasing::PurchaseButton>();
-    purchase->SetPriceDisplay(Kit::FormattedLabel(real, "Price", "staff.real.price", {size.x - 20, size.y - 20}, {0, 0}));
+    purchase->SetPriceDisplay(
+        Kit::FormattedLabel(real, "Price", "staff.real.price", {size.x - 20, size.y - 20}, {0, 0}));
     payments->SetRealButton(purchase);
 
     GameObject* notAvailable = Child("NotAvailable", object, true);
@@ -139,13 +142,15 @@ StaffRow BuildStaffRow(GameObject* parent, const char* name) {
     constexpr Engine::Vector2 kButtonSize{230, 110};
     constexpr Engine::Vector2 kButtonPlace{330, 0};
     row.paymentButtons = BuildPaymentButtons(row.object, kButtonSize, kButtonPlace);
-    Engine::UI::Button* select = Kit::ButtonAt(row.object, "Select", "UI/button_blue", kButtonSize, kButtonPlace);
+    Engine::UI::Button* select =
+        Kit::ButtonAt(row.object, "Select", "UI/button_blue", kButtonSize, kButtonPlace);
     row.selectButton = select->gameObject()->AddComponent<Pelm::Switches::ButtonSwitch>();
     row.selectButton->SetButton(select);
     auto* selectLabel = Kit::Label(select->gameObject(), "SelectLabel", "staff.select", {210, 90}, {0, 0});
     auto* chosenLabel = Kit::Label(select->gameObject(), "ChosenLabel", "staff.chosen", {210, 90}, {0, 0});
 
-    // Bought offers show the select button instead of the price; the button's label says whether it is chosen.
+    // Bought offers show the select button instead of the price; the button's label says whether it is
+    // chosen.
     row.purchasedSwitch = row.object->AddComponent<Pelm::Switches::Common::Switch>();
     std::vector<EntitiesActivityToggle::EntityData> bought;
     Shown(select->gameObject(), false, bought);
@@ -162,15 +167,15 @@ StaffRow BuildStaffRow(GameObject* parent, const char* name) {
     return row;
 }
 
-Pelm::Localizations::FormattedLocalizedTmp* StaffRowLine(const StaffRow& row, const char* name, const char* key,
-                                                        int line) {
+Pelm::Localizations::FormattedLocalizedTmp* StaffRowLine(const StaffRow& row, const char* name,
+                                                         const char* key, int line) {
     return Kit::FormattedLabel(row.object, name, key, {StaffRow::LabelWidth, StaffRow::LineHeight},
                                {StaffRow::LabelX, StaffRow::LineY(line)}, 32);
 }
 
 Game::UI::Windows::FactoryManagersWindow* BuildFactoryManagersWindow(GameObject* canvas, StartLists& start) {
     return OffersWindow<Game::UI::Windows::FactoryManagersWindow>(canvas, "FactoryManagersWindow",
-                                                                 "staff.managers.title", ManagerRow, start);
+                                                                  "staff.managers.title", ManagerRow, start);
 }
 
 Game::UI::Windows::FactoryMerchants::FactoryMerchantsWindow* BuildFactoryMerchantsWindow(GameObject* canvas,

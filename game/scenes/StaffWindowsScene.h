@@ -18,9 +18,10 @@
 namespace Game::Scenes {
 
 // Both windows are started with the frame-spread list (they keep the player's currencies).
-Game::UI::Windows::FactoryManagersWindow* BuildFactoryManagersWindow(Engine::GameObject* canvas, StartLists& start);
-Game::UI::Windows::FactoryMerchants::FactoryMerchantsWindow* BuildFactoryMerchantsWindow(Engine::GameObject* canvas,
-                                                                                         StartLists& start);
+Game::UI::Windows::FactoryManagersWindow* BuildFactoryManagersWindow(Engine::GameObject* canvas,
+                                                                     StartLists& start);
+Game::UI::Windows::FactoryMerchants::FactoryMerchantsWindow* BuildFactoryMerchantsWindow(
+    Engine::GameObject* canvas, StartLists& start);
 
 // The price row of an offer: a gold, a gems, a masters and a real-money button on one spot (the
 // offer's payment kind shows one) and the not-available panel that stands in for real money.
@@ -58,7 +59,7 @@ void SetStaffRow(Item* item, const StaffRow& row) {
 }
 
 // A label of a row's middle column on line i.
-Pelm::Localizations::FormattedLocalizedTmp* StaffRowLine(const StaffRow& row, const char* name, const char* key,
-                                                        int line);
+Pelm::Localizations::FormattedLocalizedTmp* StaffRowLine(const StaffRow& row, const char* name,
+                                                         const char* key, int line);
 
 }  // namespace Game::Scenes

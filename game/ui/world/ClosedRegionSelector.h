@@ -9,10 +9,10 @@
 #include "framework/init/Initiation.h"
 #include "framework/ui/windows/Window.h"
 #include "game/ui/world/ClosedRegionDisplay.h"
+#include "game/ui/world/IslandRegionSelector.h"
 
 namespace Game {
 class Expedition;
-class IslandRegionSelector;
 class StateTutorial;
 }  // namespace Game
 

@@ -20,7 +20,9 @@ public:
     static std::string PercentText(double share);
 
     // Scene setup.
-    void SetMaximumLevelDisplay(Pelm::Localizations::FormattedLocalizedTmp* label) { _maximumLevelDisplay = label; }
+    void SetMaximumLevelDisplay(Pelm::Localizations::FormattedLocalizedTmp* label) {
+        _maximumLevelDisplay = label;
+    }
     void SetVolumeOfProductionDisplay(Pelm::Localizations::FormattedLocalizedTmp* label) {
         _volumeOfProductionDisplay = label;
     }

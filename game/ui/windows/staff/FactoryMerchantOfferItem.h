@@ -21,10 +21,14 @@ public:
     static std::string PlainNumber(double value);
 
     // Scene setup.
-    void SetMaximumLevelDisplay(Pelm::Localizations::FormattedLocalizedTmp* label) { _maximumLevelDisplay = label; }
+    void SetMaximumLevelDisplay(Pelm::Localizations::FormattedLocalizedTmp* label) {
+        _maximumLevelDisplay = label;
+    }
     void SetSalesDisplay(Pelm::Localizations::FormattedLocalizedTmp* label) { _salesDisplay = label; }
     void SetPriceDisplay(Pelm::Localizations::FormattedLocalizedTmp* label) { _priceDisplay = label; }
-    void SetExecutionTimeDisplay(Pelm::Localizations::FormattedLocalizedTmp* label) { _executionTimeDisplay = label; }
+    void SetExecutionTimeDisplay(Pelm::Localizations::FormattedLocalizedTmp* label) {
+        _executionTimeDisplay = label;
+    }
 
 private:
     Engine::Ref<Pelm::Localizations::FormattedLocalizedTmp> _maximumLevelDisplay;

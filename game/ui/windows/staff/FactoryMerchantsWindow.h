@@ -12,7 +12,9 @@ struct FactoryMerchantOffers {
     using Offer = Game::FactoryMerchantOffer;
     using Item = FactoryMerchantOfferItem;
     static int ActiveId(Collection& merchants) { return merchants.ActiveMerchant().GetActiveManagerId(); }
-    static void Choose(Collection& merchants, Offer& offer) { merchants.ActiveMerchant().Set(offer.Merchant()); }
+    static void Choose(Collection& merchants, Offer& offer) {
+        merchants.ActiveMerchant().Set(offer.Merchant());
+    }
 };
 
 class FactoryMerchantsWindow : public StaffOffersWindow<FactoryMerchantOffers> {};

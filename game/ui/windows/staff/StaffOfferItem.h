@@ -74,7 +74,8 @@ protected:
         if (auto* label = _name.get()) label->SetValue(name);
         if (auto* payments = _paymentButtons.get()) payments->Init(price, currency);
         if (auto* button = _selectButton.get())
-            if (auto* press = button->Button()) selectClick_ = press->onClick().Subscribe([this] { Select(); });
+            if (auto* press = button->Button())
+                selectClick_ = press->onClick().Subscribe([this] { Select(); });
         RefreshSelectButton();
     }
 

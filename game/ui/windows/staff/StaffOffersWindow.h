@@ -54,9 +54,11 @@ public:
                 item->SetStateSelected(offer.Config().Id == activeId);
                 // Built hidden, shown once bound, so it follows its offer from the start.
                 item->gameObject()->SetActive(true);
-                connections_.push_back(item->Selected().Subscribe([this](Offer& chosen) { OnSelected(chosen); }));
+                connections_.push_back(
+                    item->Selected().Subscribe([this](Offer& chosen) { OnSelected(chosen); }));
                 _items.emplace_back(item);
-                connections_.push_back(offer.Purchased().Subscribe([this, &offer](auto&&...) { OnPurchased(offer); }));
+                connections_.push_back(
+                    offer.Purchased().Subscribe([this, &offer](auto&&...) { OnPurchased(offer); }));
             }
         }
         Open();

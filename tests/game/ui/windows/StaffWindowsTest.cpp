@@ -17,7 +17,9 @@
 namespace {
 
 // The text of a gold price button.
-std::string Gold(double price) { return "Gold " + Game::ScientificNotationExtension::ToScnString(price, 0); }
+std::string Gold(double price) {
+    return "Gold " + Game::ScientificNotationExtension::ToScnString(price, 0);
+}
 
 using Game::UI::Windows::FactoryManagersWindow;
 using Game::UI::Windows::FactoryMerchants::FactoryMerchantsWindow;
@@ -54,8 +56,9 @@ protected:
     Engine::GameObject* Row(Window* window, int index) {
         const auto items = window->Items();
         EXPECT_LT(static_cast<std::size_t>(index), items.size());
-        return static_cast<std::size_t>(index) < items.size() ? items[static_cast<std::size_t>(index)]->gameObject()
-                                                              : nullptr;
+        return static_cast<std::size_t>(index) < items.size()
+                   ? items[static_cast<std::size_t>(index)]->gameObject()
+                   : nullptr;
     }
     template <class Window>
     std::string Line(Window* window, int row, const std::string& name) {
@@ -107,7 +110,8 @@ TEST_F(StaffWindows, EachOpeningListsTheFactorysOffersWithItsOwnPrices) {
         SCOPED_TRACE(testing::Message() << "manager row " << c.row << " of factory " << c.product);
         OpenManagers(c.product);
         ASSERT_EQ(managersWindow->Items().size(), 5u);  // a fresh list each time, never added to the last one
-        EXPECT_EQ(TextOf(PartOf<Pelm::Localizations::LocalizedTmp>(Row(managersWindow, c.row), "Name")), c.name);
+        EXPECT_EQ(TextOf(PartOf<Pelm::Localizations::LocalizedTmp>(Row(managersWindow, c.row), "Name")),
+                  c.name);
         EXPECT_EQ(Line(managersWindow, c.row, "MaximumLevel"), c.maximumLevel);
         EXPECT_EQ(Line(managersWindow, c.row, "Production"), c.production);
         EXPECT_EQ(Line(managersWindow, c.row, "PerLevel"), c.perLevel);
@@ -122,9 +126,10 @@ TEST_F(StaffWindows, EachOpeningListsTheFactorysOffersWithItsOwnPrices) {
     };
     const std::vector<MerchantRow> merchants = {
         // 0.5 x 15 = 7.5 gold, shown rounded half to even.
-        {1, 0, "Tomas", "Top level: 25", "Sales: 4 (+4 per level)", "Price: ×1 (+0.02 per level)", "Sells every 4 s",
-         Gold(8)},
-        {1, 1, "Lena", "Top level: 30", "Sales: 12 (+12 per level)", "Price: ×1.1 (+0.03 per level)", "", Gold(225)},
+        {1, 0, "Tomas", "Top level: 25", "Sales: 4 (+4 per level)", "Price: ×1 (+0.02 per level)",
+         "Sells every 4 s", Gold(8)},
+        {1, 1, "Lena", "Top level: 30", "Sales: 12 (+12 per level)", "Price: ×1.1 (+0.03 per level)", "",
+         Gold(225)},
         {1, 4, "Marco", "", "", "Price: ×2 (+0.06 per level)", "", "Gems 60"},
         {2, 0, "Tomas", "", "", "", "", Gold(60)},
     };
@@ -132,7 +137,8 @@ TEST_F(StaffWindows, EachOpeningListsTheFactorysOffersWithItsOwnPrices) {
         SCOPED_TRACE(testing::Message() << "merchant row " << c.row << " of factory " << c.product);
         OpenMerchants(c.product);
         ASSERT_EQ(merchantsWindow->Items().size(), 5u);
-        EXPECT_EQ(TextOf(PartOf<Pelm::Localizations::LocalizedTmp>(Row(merchantsWindow, c.row), "Name")), c.name);
+        EXPECT_EQ(TextOf(PartOf<Pelm::Localizations::LocalizedTmp>(Row(merchantsWindow, c.row), "Name")),
+                  c.name);
         // An empty expectation leaves that line unchecked.
         auto expectLine = [&](const char* name, const std::string& expected) {
             if (!expected.empty()) {
@@ -154,8 +160,12 @@ TEST_F(StaffWindows, EachOpeningListsTheFactorysOffersWithItsOwnPrices) {
 TEST_F(StaffWindows, TheFirstPurchaseChoosesTheOfferAndLaterOnesLeaveTheChoice) {
     auto managerId = [&] { return FactoryOf(1).Managers().ActiveManager().GetActiveManagerId(); };
     auto merchantId = [&] { return FactoryOf(1).Merchants().ActiveMerchant().GetActiveManagerId(); };
-    auto savedManager = [&] { return LastSaved().Island.Regions.Regions.at(0).Factory.Managers.ActiveManager.Id; };
-    auto savedMerchant = [&] { return LastSaved().Island.Regions.Regions.at(0).Factory.Merchants.ActiveMerchant.Id; };
+    auto savedManager = [&] {
+        return LastSaved().Island.Regions.Regions.at(0).Factory.Managers.ActiveManager.Id;
+    };
+    auto savedMerchant = [&] {
+        return LastSaved().Island.Regions.Regions.at(0).Factory.Merchants.ActiveMerchant.Id;
+    };
 
     OpenManagers(1);
     EXPECT_EQ(managerId(), 0);

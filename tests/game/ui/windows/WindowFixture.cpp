@@ -1,10 +1,14 @@
 #include "game/ui/windows/WindowFixture.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/MainThread.h"
+#include "engine/data/Paths.h"
+#include "engine/data/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Screen.h"
@@ -16,6 +20,7 @@
 #include "framework/localization/Localization.h"
 #include "framework/time/TimeConvertor.h"
 #include "framework/time/TimerTicker.h"
+#include "game/scenes/GameScenes.h"
 #include "game/scenes/SceneKit.h"
 #include "support/Tap.h"
 
@@ -33,6 +38,11 @@ void WindowTest::SetUp() {
 
 void WindowTest::TearDown() {
     ModelTest::TearDown();
+    if (!ownAssets_.empty()) {
+        Engine::Paths::SetAssetsRoot(shippedAssets_);
+        Engine::Resources::ClearCache();
+        std::filesystem::remove_all(ownAssets_);
+    }
     Engine::Input::ResetForTests();
     Engine::Screen::ResetForTests();
     ResetStatics();
@@ -40,9 +50,24 @@ void WindowTest::TearDown() {
 }
 
 void WindowTest::ResetStatics() {
-    Pelm::Localizations::Localization::ResetForTests();
+    Game::Scenes::ResetServicesForTests();
     Pelm::Time::TimeConvertor::ResetForTests();
-    Pelm::Common::SingletonBehaviour<PelmLibrary::Tools::TimerTicker>::ResetForTests();
+}
+
+void WindowTest::ReplaceAsset(const std::string& path, const std::string& json) {
+    namespace fs = std::filesystem;
+    if (ownAssets_.empty()) {
+        shippedAssets_ = Engine::Paths::AssetsRoot();
+        ownAssets_ = (fs::path(Engine::Paths::PersistentDataPath()) / "window-assets").string();
+        fs::remove_all(ownAssets_);
+        fs::create_directories(ownAssets_);
+        for (const char* folder : {"Resources", "Localization"})
+            fs::copy(fs::path(shippedAssets_) / folder, fs::path(ownAssets_) / folder,
+                     fs::copy_options::recursive);
+        Engine::Paths::SetAssetsRoot(ownAssets_);
+    }
+    std::ofstream(fs::path(ownAssets_) / "Resources" / (path + ".json"), std::ios::trunc) << json;
+    Engine::Resources::ClearCache();
 }
 
 void WindowTest::StartGame(const std::optional<Game::Data::GameInfoStateData>& record) {
@@ -77,6 +102,8 @@ void WindowTest::StartGame(const std::optional<Game::Data::GameInfoStateData>& r
 }
 
 void WindowTest::Restart() {
+    // A record of a second's play or less loads as a new game: play a little more first.
+    Frames(150);
     Engine::Application::NotifyQuit();
     Pelm::Saving::FileSaveLoad::WaitForIdle();
     Engine::MainThread::Pump();
@@ -85,6 +112,12 @@ void WindowTest::Restart() {
     ResetStatics();
     Engine::Input::ResetForTests();
     StartGame();
+}
+
+void WindowTest::PassTime(double seconds) {
+    now_ = now_.AddSeconds(seconds);
+    Engine::Clock::SetOverride(now_);
+    Frames(6);
 }
 
 void WindowTest::RunStart() {
@@ -157,7 +190,8 @@ void Collect(Engine::GameObject* object, std::vector<Engine::GameObject*>& shown
     if (!object->activeSelf()) return;
     if (Game::Scenes::Kit::RectOf(object) != nullptr) shown.push_back(object);
     if (auto* control = object->GetComponent<Engine::UI::Selectable>()) controls.push_back(control);
-    for (Engine::Transform* child : object->transform()->children()) Collect(child->gameObject(), shown, controls);
+    for (Engine::Transform* child : object->transform()->children())
+        Collect(child->gameObject(), shown, controls);
 }
 
 bool Within(const Engine::GameObject* object, const Engine::GameObject* ancestor) {
@@ -183,6 +217,7 @@ void WindowTest::ExpectLaidOut(Engine::GameObject* panel) {
     std::vector<Engine::GameObject*> shown;
     std::vector<Engine::UI::Selectable*> controls;
     Collect(panel, shown, controls);
+    EXPECT_GE(controls.size(), 2u) << PathOf(panel) << " shows hardly any control";
     for (Engine::GameObject* object : shown)
         EXPECT_TRUE(Inside(ScreenRect(object), panelRect)) << PathOf(object) << " leaves its panel";
     for (std::size_t i = 0; i < controls.size(); ++i)

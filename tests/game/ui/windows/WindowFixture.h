@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/FormattedLocalizedTmp.h"
@@ -43,6 +44,9 @@ protected:
 
     // Boots the model (from the record when given, else a new game) and builds the canvas.
     void StartGame(const std::optional<Game::Data::GameInfoStateData>& record = std::nullopt);
+    // Before StartGame: the data set with one asset replaced (a copy of the shipped one, dropped after the
+    // test).
+    void ReplaceAsset(const std::string& path, const std::string& json);
     // Ends the run keeping only the save files, then starts again from them.
     void Restart();
     // Runs the scene start of what the builders added: the immediate list, then the spread one.
@@ -54,6 +58,8 @@ protected:
 
     // A tap on the button's centre, checked to land on the button itself.
     static void Press(Engine::UI::Button* button);
+    // Moves the wall clock on and runs a few frames, so the wall-clock timers look at it.
+    void PassTime(double seconds);
     // Runs frames until the window animations are over (a second of game time).
     static void Settle() { Frames(70); }
     static std::string TextOf(const Pelm::Localizations::FormattedLocalizedTmp* label);
@@ -78,6 +84,9 @@ protected:
 private:
     void ResetStatics();
 
+    Engine::DateTime now_ = Engine::DateTime::FromLocal(2024, 5, 17, 12, 0, 0);
+    std::string shippedAssets_;
+    std::string ownAssets_;
     Game::GameInfo* gameInfo_ = nullptr;
     CountingSaveLoad* saveLoad_ = nullptr;
 };

@@ -1,5 +1,6 @@
 // The map inside the live game scene: bound by the scene's start, a tap on an
-// open product's factory opens the scene's factory window.
+// open product's factory opens the scene's factory window, and a tap on the
+// expedition marker after the tutorial opens the scene's expedition window.
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
@@ -9,6 +10,9 @@
 #include "game/model/economy/island/IslandRegion.h"
 #include "game/model/economy/products/Product.h"
 #include "game/model/state/GameInfo.h"
+#include "game/model/state/StateTutorial.h"
+#include "game/ui/input/TapOnButton.h"
+#include "game/ui/windows/expedition/ExpeditionWindow.h"
 #include "game/model/economy/factories/Factory.h"
 #include "game/model/economy/island/RegionCollection.h"
 #include "game/ui/windows/factory/FactoryWindowFixture.h"
@@ -21,7 +25,7 @@ namespace {
 
 using GameSceneMapTest = FactoryWindowTest;
 
-TEST_F(GameSceneMapTest, TheSceneStartBindsTheMapAndATapOnAnOpenFactoryOpensTheFactoryWindow) {
+TEST_F(GameSceneMapTest, TheSceneStartBindsTheMapAndItsTapsOpenTheFactoryAndExpeditionWindows) {
     Start();
     auto* regions = Engine::FindObjectOfType<Game::IslandRegionSelector>();
     ASSERT_NE(regions, nullptr);
@@ -45,6 +49,21 @@ TEST_F(GameSceneMapTest, TheSceneStartBindsTheMapAndATapOnAnOpenFactoryOpensTheF
     Settle();
     EXPECT_EQ(window->State(), Pelm::UI::Windows::Window::StateWindow::Open);
     EXPECT_EQ(window->CurrentFactory(), &island.Regions().GetItem(1)->Factory());
+    window->Close();
+    Settle();
+
+    auto* expedition = Engine::FindObjectOfType<Game::TapOnButton>()
+                           ->GetComponentInChildren<Game::UI::Windows::ExpeditionWindow>(true);
+    ASSERT_NE(expedition, nullptr);
+    Game::GameInfo::Instance()->StateTutorial()->SetComplete();
+    const Engine::Vector3 markerAt =
+        Engine::Camera::main()->WorldToScreenPoint(marker->transform()->position());
+    Engine::Input::BeginTouch(0, {markerAt.x, markerAt.y});
+    RunFrames(1);
+    Engine::Input::EndTouch(0);
+    RunFrames(2);
+    Settle();
+    EXPECT_EQ(expedition->State(), Pelm::UI::Windows::Window::StateWindow::Open);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/ui/Image.h"
+#include "framework/localization/Localization.h"
 #include "framework/time/ProgressTimer.h"
 #include "framework/ui/camera/CameraSize.h"
 #include "game/model/economy/expeditions/Expedition.h"
@@ -392,7 +393,9 @@ TEST_F(IslandMapTest, AClosedProductIsLabelledNotOpenWithALockUntilItOpens) {
     Engine::GameObject* lock = Part(factory->gameObject(), "Lock");
     auto* icon = PartOf<Engine::SpriteRenderer>(factory->gameObject(), "Icon");
     EXPECT_EQ(icon->sprite(), Region(1).Product().Config().Icon);
-    EXPECT_EQ(TextOf(name), "Not open yet");
+    const auto notOpen = Pelm::Localizations::Localization::Instance()->GetValue("product.not.open");
+    ASSERT_TRUE(notOpen.has_value());
+    EXPECT_EQ(TextOf(name), *notOpen);
     EXPECT_TRUE(lock->activeSelf());
 
     Region(1).Product().Open();
