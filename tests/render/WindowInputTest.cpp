@@ -113,6 +113,34 @@ TEST_F(WindowInput, MouseButtonsWheelAndPositionReachTheEngineWithYCountedUp) {
     EXPECT_EQ(Input::mousePosition().x, 30);
 }
 
+TEST_F(WindowInput, TheLeftButtonIsAFingerSoAClickIsATapOnTheMap) {
+    window.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 10, 20));
+    Frames(1);
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::GetTouch(0).position, (Vector2{10, static_cast<float>(Screen::height() - 20)}));
+    window.Handle(Mouse(SDL_MOUSEMOTION, 14, 20));
+    Frames(1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(Input::GetTouch(0).position.x, 14);
+    // A second press while held is the same finger, not a second one.
+    window.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 14, 20));
+    Frames(1);
+    EXPECT_EQ(Input::touchCount(), 1);
+    window.Handle(Mouse(SDL_MOUSEBUTTONUP, 16, 20));
+    Frames(1);
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::GetTouch(0).position.x, 16);
+    Frames(1);
+    EXPECT_EQ(Input::touchCount(), 0);
+    // The other buttons stay mouse buttons only.
+    window.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 30, 40, SDL_BUTTON_RIGHT));
+    Frames(1);
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_TRUE(Input::GetMouseButtonDown(1));
+}
+
 TEST_F(WindowInput, FingersAreTouchesAndTheFirstDrivesThePointer) {
     window.Handle(Finger(SDL_FINGERDOWN, 9001, 0.5f, 0.25f));
     window.Handle(Finger(SDL_FINGERDOWN, 4242, 0.1f, 0.9f));
