@@ -1,5 +1,10 @@
 #include "game/purchasing/Purchases.h"
 
+#include "framework/services/ads/DisabledAds.h"
+#include "game/model/progression/artifacts/ArtifactSetState.h"
+#include "game/purchasing/FreeBonuses.h"
+#include "game/purchasing/SpecialOfferGroup.h"
+
 namespace Game::Purchasing {
 
 Purchases::Purchases(const Game::Data::PurchasesData& data)

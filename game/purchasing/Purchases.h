@@ -13,14 +13,20 @@
 
 #include "framework/common/Event.h"
 #include "framework/common/Singleton.h"
-#include "framework/services/ads/DisabledAds.h"
 #include "framework/values/library/IntValue.h"
 #include "game/model/saving/PurchasesData.h"
-#include "game/model/progression/artifacts/ArtifactSetState.h"
-#include "game/purchasing/FreeBonuses.h"
-#include "game/purchasing/SpecialOfferGroup.h"
+
+namespace Pelm::Ads::Disabling {
+class DisabledAds;
+}
+namespace Game::Core::World::Artifacts {
+class ArtifactSetStateCollection;
+}
 
 namespace Game::Purchasing {
+
+class FreeBonuses;
+class SpecialOfferGroup;
 
 class Purchases : public Pelm::Common::Singleton<Purchases> {
 public:

@@ -11,6 +11,10 @@
 
 namespace Game::Core::Saving {
 
+void SavingGame::SetGameInfo(GameInfo* gameInfo) { _gameInfo = gameInfo; }
+
+void SavingGame::SetSaveLoad(SaveLoad* saveLoad) { _saveLoad = saveLoad; }
+
 void SavingGame::Awake() {
     if (!instance_) instance_ = this;
     if (!_gameInfo) {

@@ -8,7 +8,9 @@
 #include "engine/data/RecordReader.h"
 #include "engine/time/Clock.h"
 #include "framework/common/Singleton.h"
+#include "framework/services/ads/DisabledAds.h"
 #include "framework/time/TimeFixture.h"
+#include "game/purchasing/FreeBonuses.h"
 
 namespace {
 
