@@ -58,7 +58,6 @@ class CompressedGameTest : public IsleTest::ModelTest {
 protected:
     void SetUp() override {
         ModelTest::SetUp();
-        ResetShared();
         // The tick source lives across the model's rebuilds, as it lives across scene loads.
         auto* tickerObject = Engine::GameObject::Create("TimerTicker");
         tickerObject->AddComponent<PelmLibrary::Tools::TimerTicker>();
@@ -68,16 +67,6 @@ protected:
         rewardsObject->AddComponent<Game::Purchasing::RewardAccrual>();
         Engine::Object::DontDestroyOnLoad(rewardsObject);
         Start(Game::Core::Saving::StartingSavedData().GetData());
-    }
-    void TearDown() override {
-        ModelTest::TearDown();
-        ResetShared();
-    }
-    static void ResetShared() {
-        PelmLibrary::Tools::TimerTicker::ResetForTests();
-        Game::Purchasing::RewardAccrual::ResetForTests();
-        Game::Core::World::RareOres::RareOreStateCollection::ResetForTests();
-        Game::Core::World::Artifacts::ArtifactStateCollection::ResetForTests();
     }
 
     void Start(const GameInfoStateData& data) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Resets.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "game/model/saving/SaveLoad.h"
@@ -109,5 +110,11 @@ void SavingGame::OnApplicationPause(bool paused) {
 }
 
 void SavingGame::OnApplicationQuit() { WriteNow(); }
+
+namespace {
+// Tests start from the state a new process has: no first saver yet.
+[[maybe_unused]] const bool resetRegistered =
+    Engine::Resets::Register(Engine::Resets::Stage::Services, &SavingGame::ResetForTests);
+}  // namespace
 
 }  // namespace Game::Core::Saving

@@ -21,15 +21,8 @@ using PurchasesSlot = Pelm::Common::Singleton<Purchases>;
 
 class PurchasesTest : public IsleTest::TimeTest {
 protected:
-    void SetUp() override {
-        TimeTest::SetUp();
-        PurchasesSlot::ResetForTests();
-        DisabledAdsSlot::ResetForTests();
-    }
     void TearDown() override {
         purchases.reset();
-        PurchasesSlot::ResetForTests();
-        DisabledAdsSlot::ResetForTests();
         TimeTest::TearDown();
     }
 

@@ -30,7 +30,6 @@ protected:
 
     void SetUp() override {
         TimeTest::SetUp();
-        ResetShared();
         currency = std::make_unique<Game::GameCurrency>(Game::Data::GameCurrencyData{});
         island = std::make_unique<Game::Island>(Game::Data::IslandData{}, *currency);
     }
@@ -38,9 +37,6 @@ protected:
         island.reset();
         currency.reset();
         TimeTest::TearDown();
-        ResetShared();
-    }
-    static void ResetShared() {
     }
 
     Game::Core::World::Missions::MissionWorld World() {
