@@ -190,6 +190,50 @@ CURRENCIES = {
     "influence": (star(5, 0.95, 0.42), (170, 90, 210), None),
     "prestige": (polygon([(-0.9, -0.6), (-0.9, 0.5), (-0.45, 0.05), (0, 0.7), (0.45, 0.05), (0.9, 0.5), (0.9, -0.6)]),
                  (230, 150, 40), None),
+    # The masters some staff offers are paid in: a head and shoulders.
+    "master": (union(circle(0.36, 0, 0.38), lambda u, v: (u / 0.85) ** 2 + ((v + 0.75) / 0.6) ** 2 <= 1 and v < -0.1),
+               (90, 130, 200), None),
+}
+
+
+def portrait(coat, hair, skin=(236, 196, 160)):
+    """A staff member seen from the front: a coat, a face and hair, on a round badge."""
+    badge = circle(0.98)
+    shoulders = lambda u, v: (u / 0.8) ** 2 + ((v + 0.95) / 0.55) ** 2 <= 1
+    face = circle(0.34, 0, 0.2)
+    hair_cap = lambda u, v: circle(0.38, 0, 0.28)(u, v) and v > 0.32
+
+    def colour_at(u, v):
+        if not badge(u, v):
+            return None
+        if not circle(0.9)(u, v):
+            return shade(coat, 0.45) + (255,)
+        if hair_cap(u, v):
+            return hair + (255,)
+        if face(u, v):
+            return skin + (255,)
+        if shoulders(u, v):
+            return shade(coat, 0.85 + 0.3 * (v + 1) / 2) + (255,)
+        return mix((232, 226, 210), (250, 246, 236), (v + 1) / 2) + (255,)
+
+    return colour_at
+
+
+# Factory managers, merchants and expedition managers, each with a coat of their own.
+STAFF = {
+    "Managers/manager_1": ((70, 110, 170), (90, 60, 40)),
+    "Managers/manager_2": ((60, 140, 90), (30, 30, 30)),
+    "Managers/manager_3": ((150, 70, 60), (200, 160, 80)),
+    "Managers/manager_4": ((110, 80, 150), (120, 80, 50)),
+    "Managers/manager_5": ((200, 150, 40), (60, 40, 30)),
+    "Merchants/merchant_1": ((170, 120, 60), (70, 50, 30)),
+    "Merchants/merchant_2": ((60, 120, 130), (160, 100, 50)),
+    "Merchants/merchant_3": ((130, 50, 80), (40, 30, 30)),
+    "Merchants/merchant_4": ((80, 100, 60), (190, 170, 120)),
+    "Merchants/merchant_5": ((40, 60, 110), (110, 70, 40)),
+    "ExpeditionManagers/manager_1": ((120, 100, 70), (80, 50, 30)),
+    "ExpeditionManagers/manager_2": ((50, 90, 120), (200, 190, 170)),
+    "ExpeditionManagers/manager_3": ((140, 60, 40), (40, 30, 20)),
 }
 
 
@@ -227,6 +271,8 @@ def main():
         write_png("Icons/Products/" + name, 96, 96, render(96, 96, icon(shape, colour, detail)))
     for name, (shape, colour, detail) in CURRENCIES.items():
         write_png("Icons/Currencies/" + name, 64, 64, render(64, 64, icon(shape, colour, detail)))
+    for name, (coat, hair) in STAFF.items():
+        write_png("Icons/" + name, 128, 128, render(128, 128, portrait(coat, hair)))
 
     # Sliced pictures: a third of the shorter side is the border that keeps its size.
     write_png("UI/panel", 96, 96, render(96, 96, ui_box((250, 244, 230), (232, 222, 200), (120, 92, 60))))
