@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Resets.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -19,7 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
-#include "support/EngineFixture.h"
+#include "render/BackendFixture.h"
 
 using namespace Engine;
 using namespace Engine::UI;
@@ -65,17 +66,9 @@ std::string Describe(SDL_Color c) {
     return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
 }
 
-class Pixels : public IsleTest::EngineTest {
+class Pixels : public IsleTest::BackendTest {
 protected:
-    static void SetUpTestSuite() {
-        std::string error;
-        ASSERT_TRUE(Render::Backend::Start(true, &error)) << error;
-    }
-    static void TearDownTestSuite() { Render::Backend::Stop(); }
-
     void SetUp() override {
-        EngineTest::SetUp();
-        Screen::ResetForTests();
         Screen::SetResolution(kW, kH);
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
         ASSERT_NE(surface_, nullptr);
@@ -87,8 +80,6 @@ protected:
         renderer.reset();
         SDL_DestroyRenderer(target_);
         SDL_FreeSurface(surface_);
-        Engine::Application::ResetForTests();  // the cases of one test each start afresh
-        Screen::ResetForTests();
     }
 
     void Draw() {
@@ -137,6 +128,7 @@ TEST_F(Pixels, AnImageShowsItsColourAtItsCentreAndNothingAroundIt) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
+        Engine::Resets::RunAll();  // each case starts as a new test does
         SetUp();
         MakeImage(MakeCanvas(), {0, 0}, {100, 100}, c.color, c.sprite);
         Draw();
@@ -177,6 +169,7 @@ TEST_F(Pixels, AFilledImageIsCutAtItsFillAmount) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
+        Engine::Resets::RunAll();  // each case starts as a new test does
         SetUp();
         Image* image = MakeImage(MakeCanvas(), {0, 0}, {100, 100}, {1, 0, 0, 1}, c.sprite);
         image->SetType(Image::Type::Filled);
@@ -356,6 +349,7 @@ TEST_F(Pixels, ASlicedImageKeepsItsBorderWhereAStretchedOneWidensItAndATiledOneR
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
+        Engine::Resets::RunAll();  // each case starts as a new test does
         SetUp();
         Image* image = MakeImage(MakeCanvas(), {0, 0}, c.size, {1, 1, 1, 1}, "UI/button");
         image->SetType(c.type);

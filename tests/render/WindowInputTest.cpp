@@ -18,32 +18,18 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
-#include "support/EngineFixture.h"
+#include "render/BackendFixture.h"
 
 using namespace Engine;
 
 namespace {
 
-class WindowInput : public IsleTest::EngineTest {
+class WindowInput : public IsleTest::BackendTest {
 protected:
-    static void SetUpTestSuite() {
-        std::string error;
-        ASSERT_TRUE(Render::Backend::Start(true, &error)) << error;
-    }
-    static void TearDownTestSuite() { Render::Backend::Stop(); }
-
     void SetUp() override {
-        EngineTest::SetUp();
-        Screen::ResetForTests();
-        Input::ResetForTests();
         std::string error;
         ASSERT_TRUE(window.Open("test", 540, 960, error)) << error;
         SDL_GetWindowSize(window.sdlWindow(), &pointsW, &pointsH);
-    }
-    void TearDown() override {
-        Input::ResetForTests();
-        Screen::ResetForTests();
-        EngineTest::TearDown();
     }
 
     static SDL_Event Mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
