@@ -22,6 +22,7 @@
 #include "game/model/economy/factories/ProductionCycle.h"
 #include "game/model/economy/island/Island.h"
 #include "game/model/economy/island/IslandRegion.h"
+#include "game/model/economy/island/RegionCollection.h"
 #include "game/model/economy/products/Product.h"
 #include "game/model/economy/warehouses/WarehouseProduct.h"
 #include "game/model/progression/rareores/RareMineDisplay.h"
