@@ -190,6 +190,50 @@ CURRENCIES = {
     "influence": (star(5, 0.95, 0.42), (170, 90, 210), None),
     "prestige": (polygon([(-0.9, -0.6), (-0.9, 0.5), (-0.45, 0.05), (0, 0.7), (0.45, 0.05), (0.9, 0.5), (0.9, -0.6)]),
                  (230, 150, 40), None),
+    # The masters some staff offers are paid in: a head and shoulders.
+    "master": (union(circle(0.36, 0, 0.38), lambda u, v: (u / 0.85) ** 2 + ((v + 0.75) / 0.6) ** 2 <= 1 and v < -0.1),
+               (90, 130, 200), None),
+}
+
+
+def portrait(coat, hair, skin=(236, 196, 160)):
+    """A staff member seen from the front: a coat, a face and hair, on a round badge."""
+    badge = circle(0.98)
+    shoulders = lambda u, v: (u / 0.8) ** 2 + ((v + 0.95) / 0.55) ** 2 <= 1
+    face = circle(0.34, 0, 0.2)
+    hair_cap = lambda u, v: circle(0.38, 0, 0.28)(u, v) and v > 0.32
+
+    def colour_at(u, v):
+        if not badge(u, v):
+            return None
+        if not circle(0.9)(u, v):
+            return shade(coat, 0.45) + (255,)
+        if hair_cap(u, v):
+            return hair + (255,)
+        if face(u, v):
+            return skin + (255,)
+        if shoulders(u, v):
+            return shade(coat, 0.85 + 0.3 * (v + 1) / 2) + (255,)
+        return mix((232, 226, 210), (250, 246, 236), (v + 1) / 2) + (255,)
+
+    return colour_at
+
+
+# Factory managers, merchants and expedition managers, each with a coat of their own.
+STAFF = {
+    "Managers/manager_1": ((70, 110, 170), (90, 60, 40)),
+    "Managers/manager_2": ((60, 140, 90), (30, 30, 30)),
+    "Managers/manager_3": ((150, 70, 60), (200, 160, 80)),
+    "Managers/manager_4": ((110, 80, 150), (120, 80, 50)),
+    "Managers/manager_5": ((200, 150, 40), (60, 40, 30)),
+    "Merchants/merchant_1": ((170, 120, 60), (70, 50, 30)),
+    "Merchants/merchant_2": ((60, 120, 130), (160, 100, 50)),
+    "Merchants/merchant_3": ((130, 50, 80), (40, 30, 30)),
+    "Merchants/merchant_4": ((80, 100, 60), (190, 170, 120)),
+    "Merchants/merchant_5": ((40, 60, 110), (110, 70, 40)),
+    "ExpeditionManagers/manager_1": ((120, 100, 70), (80, 50, 30)),
+    "ExpeditionManagers/manager_2": ((50, 90, 120), (200, 190, 170)),
+    "ExpeditionManagers/manager_3": ((140, 60, 40), (40, 30, 20)),
 }
 
 
@@ -227,6 +271,8 @@ def main():
         write_png("Icons/Products/" + name, 96, 96, render(96, 96, icon(shape, colour, detail)))
     for name, (shape, colour, detail) in CURRENCIES.items():
         write_png("Icons/Currencies/" + name, 64, 64, render(64, 64, icon(shape, colour, detail)))
+    for name, (coat, hair) in STAFF.items():
+        write_png("Icons/" + name, 128, 128, render(128, 128, portrait(coat, hair)))
 
     # Sliced pictures: a third of the shorter side is the border that keeps its size.
     write_png("UI/panel", 96, 96, render(96, 96, ui_box((250, 244, 230), (232, 222, 200), (120, 92, 60))))
@@ -244,6 +290,28 @@ def main():
     fog = union(circle(0.5, -0.35, -0.1), circle(0.55, 0.3, 0.05), circle(0.4, 0, 0.35), circle(0.4, 0.1, -0.35))
     write_png("World/region_fog", 128, 128,
               render(128, 128, lambda u, v: (236, 240, 246, 230) if fog(u, v) else None, samples=2))
+
+    # The progress arc and the disc behind it: white, tinted by the map; the arc is drawn as far
+    # round as its material's angle says.
+    ring = minus(circle(0.95), circle(0.62))
+    write_png("World/progress_ring", 64, 64, render(64, 64, lambda u, v: (255, 255, 255, 255) if ring(u, v) else None))
+    write_png("World/progress_back", 64, 64,
+              render(64, 64, lambda u, v: (255, 255, 255, 255) if circle(0.98)(u, v) else None))
+    body = rounded_rect(0.75, 0.5, 0.1)
+    write_png("World/lock", 64, 64, render(64, 64, icon(
+        lambda u, v: body(u, v + 0.35) or (v > -0.35 and minus(circle(0.55, 0, 0.2), circle(0.32, 0, 0.2))(u, v)),
+        (210, 170, 60), lambda u, v: circle(0.12, 0, -0.3)(u, v))))
+    pin = union(circle(0.55, 0, 0.3), polygon([(-0.45, 0.05), (0.45, 0.05), (0, -0.95)]))
+    write_png("World/marker", 96, 96, render(96, 96, icon(pin, (220, 70, 60), circle(0.22, 0, 0.3))))
+    hall = union(rounded_rect(0.8, 0.45, 0.06), lambda u, v: polygon([(-0.9, 0.0), (0.9, 0.0), (0, 0.85)])(u, v - 0.35))
+    write_png("World/order_factory", 128, 128,
+              render(128, 128, icon(lambda u, v: hall(u, v + 0.3), (150, 110, 80),
+                                    lambda u, v: rounded_rect(0.18, 0.3, 0.04)(u, v + 0.45)), samples=2))
+    plus = union(rounded_rect(0.5, 0.12, 0.04), rounded_rect(0.12, 0.5, 0.04))
+    for name, mark in (("zoom_plus", plus), ("zoom_minus", rounded_rect(0.5, 0.12, 0.04))):
+        box = ui_box((250, 244, 230), (232, 222, 200), (120, 92, 60), 0.9, 0.1)
+        write_png("UI/" + name, 96, 96,
+                  render(96, 96, lambda u, v, box=box, mark=mark: (70, 56, 40, 255) if mark(u, v) else box(u, v)))
 
     write_png("Ads/banner", 320, 50,
               render(320, 50, lambda u, v: (mix((50, 50, 60), (80, 80, 96), (v + 1) / 2) + (255,)), samples=1))

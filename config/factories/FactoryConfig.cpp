@@ -22,6 +22,8 @@ void FactoryConfig::Check(std::string_view path, const FactoryConfig& config) {
                                      "the offer Id " + std::to_string(offer.Id) +
                                          " differs from its merchant's Id " +
                                          std::to_string(offer.MerchantConfig.Id));
+        if (offer.Id < 1)
+            Config::ThrowBrokenAsset(path, entry + ".Id", "an Id must be 1 or more, got " + std::to_string(offer.Id));
         Config::CheckNotNegative(path, entry + ".PaymentData.Price", offer.PaymentData.Price);
         const std::string merchant = entry + ".MerchantConfig";
         Config::CheckStaff(path, merchant, offer.MerchantConfig);
@@ -30,6 +32,16 @@ void FactoryConfig::Check(std::string_view path, const FactoryConfig& config) {
         Config::CheckNotNegative(path, merchant + ".IncreaseMultiplierPrice",
                                  offer.MerchantConfig.IncreaseMultiplierPrice);
         Config::CheckNotNegative(path, merchant + ".ExecutionTime", offer.MerchantConfig.ExecutionTime);
+    }
+    // Saves name the offers and the active merchant by Id, and the merchants window finds the row of Id k at k - 1.
+    int expected = 1;
+    for (const auto& entry : ids) {
+        if (entry.first != expected)
+            Config::ThrowBrokenAsset(path, "FactoryConfig.Merchants.Id",
+                                     "no merchant offer has the Id " + std::to_string(expected) +
+                                         " (the Ids run from 1 to " + std::to_string(ids.rbegin()->first) +
+                                         " without gaps)");
+        ++expected;
     }
     Config::CheckNotNegative(path, "FactoryConfig.Production.CoefUpgradePrice", config.Production.CoefUpgradePrice);
 }

@@ -25,7 +25,7 @@ struct FactoryConfig {
 
     // The asset at Path, checked.
     static std::shared_ptr<const FactoryConfig> Load();
-    // Each merchant offer Id once, and equal to its merchant's Id.
+    // Each merchant offer Id once, the Ids from 1 without gaps, each equal to its merchant's Id.
     static void Check(std::string_view path, const FactoryConfig& config);
 };
 ISLE_RECORD(FactoryConfig, Production, Merchants);

@@ -66,8 +66,17 @@
 #include "game/model/saving/SavingGame.h"
 #include "game/model/state/GameInfo.h"
 #include "game/model/state/GameInfoInitializer.h"
+#include "game/scenes/ExpeditionWindowScene.h"
+#include "game/scenes/FactoryWindowScene.h"
+#include "game/scenes/IslandMapScene.h"
+#include "game/scenes/StaffWindowsScene.h"
+#include "game/ui/windows/factory/FactoryManagerPage.h"
+#include "game/ui/windows/factory/FactoryMerchantPage.h"
 #include "game/scenes/LoadingProgressLog.h"
+#include "game/scenes/SceneKit.h"
+#include "game/scenes/StartLists.h"
 #include "game/ui/input/TapOnButton.h"
+#include "game/ui/world/ClosedRegionSelector.h"
 
 namespace Game::Scenes {
 
@@ -75,42 +84,11 @@ namespace {
 
 using Engine::GameObject;
 
-// A child object that is built inactive so its fields can be set first.
-GameObject* Child(const char* name, GameObject* parent, bool ui = false) {
-    return GameObject::Create(name, parent ? parent->transform() : nullptr, ui);
-}
-
-Engine::RectTransform* RectOf(GameObject* object) {
-    return dynamic_cast<Engine::RectTransform*>(object->transform());
-}
-
-// Anchors the rectangle to its parent's edges, inset by `inset` units on every side.
-void Stretch(GameObject* object, float inset = 0) {
-    Engine::RectTransform* rect = RectOf(object);
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetSizeDelta({-2 * inset, -2 * inset});
-}
-
-// A root canvas laid out for a portrait phone of 1080 x 1920, fitted by the mean of width and height.
-void ScreenCanvas(GameObject* object, int order) {
-    object->AddComponent<Engine::UI::Canvas>()->SetSortingOrder(order);
-    auto* scaler = object->AddComponent<Engine::UI::CanvasScaler>();
-    scaler->SetReferenceResolution({1080, 1920});
-    scaler->SetMatchWidthOrHeight(0.5f);
-}
-
-// A bar drawn by an image's fill, shown at once.
-Pelm::UI::ImageFillProgressBar* FillBar(GameObject* parent) {
-    GameObject* object = Child("Bar", parent, true);
-    Stretch(object, 6);
-    auto* fill = object->AddComponent<Engine::UI::Image>();
-    fill->SetSprite("UI/bar_fill");
-    fill->SetType(Engine::UI::Image::Type::Filled);
-    auto* bar = object->AddComponent<Pelm::UI::ImageFillProgressBar>();
-    bar->SetFill(fill);
-    return bar;
-}
+using Kit::Child;
+using Kit::FillBar;
+using Kit::RectOf;
+using Kit::ScreenCanvas;
+using Kit::Stretch;
 
 void BuildAudio(GameObject* root) {
     GameObject* object = Child("Audio", root);
@@ -320,6 +298,16 @@ void BuildGameScene(const SceneSettings& settings) {
     GameObject* canvas = GameObject::Create("GameCanvas", true);
     ScreenCanvas(canvas, 0);
     canvas->AddComponent<Game::TapOnButton>()->SetClip(ClickClip());
+    // Under the reward pop-ups, which may come up over it.
+    const FactoryWindowScene factoryWindow = BuildFactoryWindow(canvas);
+    StartLists start = factoryWindow.start;
+    // Over the factory window, whose staff slots open them.
+    factoryWindow.managerSlot->SetManagersWindow(BuildFactoryManagersWindow(canvas, start));
+    factoryWindow.merchantSlot->SetMerchantsWindow(BuildFactoryMerchantsWindow(canvas, start));
+    const ExpeditionWindows expedition = BuildExpeditionWindow(canvas, start);
+    // The map's taps open the windows above.
+    const IslandMapScene map = BuildIslandMap(camera, canvas, factoryWindow.window, start);
+    map.markerSelector->SetExpeditionWindow(expedition.expedition);
 
     GameObject* interstitialObject = Child("InterstitialAdTime", canvas, true);
     auto* interstitialTimer = Child("Timer", interstitialObject, true)->AddComponent<Engine::UI::Text>();
@@ -343,12 +331,15 @@ void BuildGameScene(const SceneSettings& settings) {
         GameObject::Create("ProductResearchTimer")->AddComponent<Game::ProductResearchTimer>();
 
     // The scene's start: the screens' components join these lists as they are built.
-    GameObject* start = GameObject::Create("Initializer");
-    auto* initializer = start->AddComponent<Pelm::Initialization::Initializer>();
-    initializer->SetInitializationComponents({researchTimer});
-    initializer->SetThreadInitializationComponents({rewardWindow});
-    initializer->SetDestroyableComponents({rewardWindow});
-    start->AddComponent<Game::Core::GameInfoInitializer>()->SetInitializer(initializer);
+    start.Immediate.push_back(researchTimer);
+    start.Spread.push_back(rewardWindow);
+    start.Destroyable.push_back(rewardWindow);
+    GameObject* startObject = GameObject::Create("Initializer");
+    auto* initializer = startObject->AddComponent<Pelm::Initialization::Initializer>();
+    initializer->SetInitializationComponents(std::move(start.Immediate));
+    initializer->SetThreadInitializationComponents(std::move(start.Spread));
+    initializer->SetDestroyableComponents(std::move(start.Destroyable));
+    startObject->AddComponent<Game::Core::GameInfoInitializer>()->SetInitializer(initializer);
 }
 
 void BuildTransitionScene(const SceneSettings&) {

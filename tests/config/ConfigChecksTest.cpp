@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "config/bonuses/BonusesConfig.h"
+#include "config/expeditions/ExpeditionManagerOfferConfig.h"
 #include "config/factories/FactoryConfig.h"
 #include "config/factories/FactoryManagerOfferConfig.h"
 #include "config/products/ProductConfig.h"
@@ -211,6 +212,73 @@ TEST(StaffOfferCheckTest, OfferIdsEqualTheirStaffAndAreUnique) {
                   FactoryConfig::Check("F", factory);
               }).find("FactoryConfig.Merchants[1].Id: the offer Id 1 is also used by Merchants[0]"),
               std::string::npos);
+}
+
+// The staff windows find the row of offer Id k at k - 1, and saves name offers by Id: every kind of
+// staff offer runs 1..n, and a hole is reported on the folder (or the factory asset) with the Id it lacks.
+TEST(StaffOfferIdsTest, RunFromOneWithoutGaps) {
+    using Factories::Data::FactoryConfig;
+    using Factories::Data::FactoryManagerOfferConfig;
+    using Expeditions::Data::ExpeditionManagerOfferConfig;
+    auto managers = [](std::vector<int> ids) {
+        std::vector<NamedAsset<FactoryManagerOfferConfig>> assets;
+        for (int id : ids) {
+            auto offer = std::make_shared<FactoryManagerOfferConfig>();
+            offer->Id = offer->ManagerConfig.Id = id;
+            assets.push_back({"M" + std::to_string(id), offer});
+        }
+        return [assets] { FactoryManagerOfferConfig::Check(assets); };
+    };
+    auto expeditionManagers = [](std::vector<int> ids) {
+        std::vector<NamedAsset<ExpeditionManagerOfferConfig>> assets;
+        for (int id : ids) {
+            auto offer = std::make_shared<ExpeditionManagerOfferConfig>();
+            offer->Id = offer->ManagerConfig.Id = id;
+            assets.push_back({"E" + std::to_string(id), offer});
+        }
+        return [assets] { ExpeditionManagerOfferConfig::Check(assets); };
+    };
+    auto merchants = [](std::vector<int> ids) {
+        FactoryConfig factory;
+        for (int id : ids) {
+            factory.Merchants.emplace_back();
+            factory.Merchants.back().Id = factory.Merchants.back().MerchantConfig.Id = id;
+        }
+        return [factory] { FactoryConfig::Check("F", factory); };
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> check;
+        std::string expected;  // "" when sound
+    };
+    const std::string managerFolder(FactoryManagerOfferConfig::Path);
+    const std::string expeditionFolder(ExpeditionManagerOfferConfig::Path);
+    const std::vector<Case> cases = {
+        {"managers 1..3", managers({1, 2, 3}), ""},
+        {"managers in any file order", managers({3, 1, 2}), ""},
+        {"a manager missing in the middle", managers({1, 3}),
+         "\"" + managerFolder + "\": FactoryManagerOfferConfig.Id: no manager offer has the Id 2"},
+        {"managers not from 1", managers({2, 3}),
+         "\"" + managerFolder + "\": FactoryManagerOfferConfig.Id: no manager offer has the Id 1"},
+        {"expedition managers 1..3", expeditionManagers({1, 2, 3}), ""},
+        {"an expedition manager missing", expeditionManagers({1, 2, 4}),
+         "\"" + expeditionFolder + "\": ExpeditionManagerOfferConfig.Id: no manager offer has the Id 3"},
+        {"expedition managers not from 1", expeditionManagers({2}),
+         "\"" + expeditionFolder + "\": ExpeditionManagerOfferConfig.Id: no manager offer has the Id 1"},
+        {"merchants 1..3", merchants({2, 1, 3}), ""},
+        {"a merchant missing in the middle", merchants({1, 3}),
+         "\"F\": FactoryConfig.Merchants.Id: no merchant offer has the Id 2 (the Ids run from 1 to 3"},
+        {"merchants not from 1", merchants({2, 3}),
+         "\"F\": FactoryConfig.Merchants.Id: no merchant offer has the Id 1"},
+        {"a merchant Id 0", merchants({0, 1}), "\"F\": FactoryConfig.Merchants[0].Id: an Id must be 1 or more"},
+    };
+    for (const Case& c : cases) {
+        const std::string error = ErrorOf(c.check);
+        if (c.expected.empty())
+            EXPECT_EQ(error, "") << c.name;
+        else
+            EXPECT_NE(error.find(c.expected), std::string::npos) << c.name << ": " << error;
+    }
 }
 
 TEST(BonusesConfigTest, GetFallsBackToTheFirstLineAndFailsOnNone) {

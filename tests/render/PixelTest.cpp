@@ -363,3 +363,39 @@ TEST_F(Pixels, ASlicedImageKeepsItsBorderWhereAStretchedOneWidensItAndATiledOneR
         EXPECT_EQ(dark(At(c.x, 100)), c.edge) << Describe(At(c.x, 100));
     }
 }
+
+TEST_F(Pixels, ASpriteWithAnArcAngleDrawsThatMuchOfItselfClockwiseFromTwelveOClock) {
+    auto* cameraObject = GameObject::Create("camera");
+    cameraObject->AddComponent<Camera>()->SetOrthographicSize(1);  // 100 pixels a unit
+    auto* sprite = GameObject::Create("ring");
+    sprite->transform()->SetLocalScale({20, 20, 1});  // the 8-pixel picture: 160 pixels
+    auto* ring = sprite->AddComponent<SpriteRenderer>();
+    ring->SetSprite("UI/white");
+    ring->SetColor({1, 0, 1, 1});
+    const SDL_Color magenta{255, 0, 255, 255};
+    struct Quarter {
+        int x, y;
+        const char* name;
+    };
+    // Clockwise from twelve o'clock: upper right, lower right, lower left, upper left.
+    const Quarter quarters[] = {{140, 140, "upper right"}, {140, 60, "lower right"}, {60, 60, "lower left"},
+                                {60, 140, "upper left"}};
+    struct Case {
+        float degrees;
+        int quartersShown;
+    };
+    for (const Case c : {Case{0, 0}, Case{90, 1}, Case{180, 2}, Case{270, 3}, Case{360, 4}, Case{-5, 0}}) {
+        ring->SetFloat("_Arc2", c.degrees);
+        Draw();
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(Near(At(quarters[i].x, quarters[i].y), magenta), i < c.quartersShown)
+                << c.degrees << " degrees, " << quarters[i].name << " " << Describe(At(quarters[i].x, quarters[i].y));
+    }
+    // Just past twelve o'clock on either side of the start.
+    ring->SetFloat("_Arc2", 10);
+    Draw();
+    EXPECT_TRUE(Near(At(105, 170), magenta)) << Describe(At(105, 170));
+    EXPECT_FALSE(Near(At(95, 170), magenta)) << Describe(At(95, 170));
+    EXPECT_EQ(ring->GetFloat("_Arc2"), 10);
+    EXPECT_EQ(ring->GetFloat("_Other"), 0) << "a property never set reads 0";
+}

@@ -1,0 +1,187 @@
+#include "game/scenes/SceneKit.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/localization/FormattedLocalizedTmp.h"
+#include "framework/localization/LocalizedTmp.h"
+#include "framework/ui/progress/ImageFillProgressBar.h"
+#include "framework/ui/switches/toggles/ButtonActivityToggle.h"
+#include "framework/ui/windows/CenteredWindowAnimation.h"
+#include "game/ui/widgets/MultiplierDisplay.h"
+#include "game/ui/widgets/StandartMultiplier.h"
+
+namespace Game::Scenes::Kit {
+
+using Engine::GameObject;
+
+GameObject* Child(const std::string& name, GameObject* parent, bool ui) {
+    return GameObject::Create(name, parent ? parent->transform() : nullptr, ui);
+}
+
+Engine::RectTransform* RectOf(GameObject* object) {
+    return dynamic_cast<Engine::RectTransform*>(object->transform());
+}
+
+void Stretch(GameObject* object, float inset) {
+    Engine::RectTransform* rect = RectOf(object);
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetSizeDelta({-2 * inset, -2 * inset});
+}
+
+void Place(GameObject* object, Engine::Vector2 size, Engine::Vector2 position) {
+    Engine::RectTransform* rect = RectOf(object);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+}
+
+void ScreenCanvas(GameObject* object, int order) {
+    object->AddComponent<Engine::UI::Canvas>()->SetSortingOrder(order);
+    auto* scaler = object->AddComponent<Engine::UI::CanvasScaler>();
+    scaler->SetReferenceResolution({1080, 1920});
+    scaler->SetMatchWidthOrHeight(0.5f);
+}
+
+Engine::UI::Image* Panel(GameObject* object, const std::string& sprite, bool catchesPresses) {
+    auto* image = object->AddComponent<Engine::UI::Image>();
+    image->SetSprite(sprite);
+    image->SetType(Engine::UI::Image::Type::Sliced);
+    image->SetRaycastTarget(catchesPresses);
+    return image;
+}
+
+Pelm::UI::ImageFillProgressBar* FillBar(GameObject* parent) {
+    GameObject* object = Child("Bar", parent, true);
+    Stretch(object, 6);
+    auto* fill = object->AddComponent<Engine::UI::Image>();
+    fill->SetSprite("UI/bar_fill");
+    fill->SetType(Engine::UI::Image::Type::Filled);
+    fill->SetRaycastTarget(false);
+    auto* bar = object->AddComponent<Pelm::UI::ImageFillProgressBar>();
+    bar->SetFill(fill);
+    return bar;
+}
+
+Engine::UI::Text* TextOn(GameObject* object, float fontSize) {
+    auto* text = object->AddComponent<Engine::UI::Text>();
+    text->SetFontSize(fontSize);
+    text->SetRaycastTarget(false);
+    return text;
+}
+
+Pelm::Localizations::LocalizedTmp* Label(GameObject* parent, const std::string& name, const std::string& key,
+                                         Engine::Vector2 size, Engine::Vector2 position, float fontSize) {
+    GameObject* object = Child(name, parent, true);
+    Place(object, size, position);
+    auto* label = object->AddComponent<Pelm::Localizations::LocalizedTmp>();
+    label->SetTmp(TextOn(object, fontSize));
+    label->SetKeyLocalization(key);
+    return label;
+}
+
+Pelm::Localizations::FormattedLocalizedTmp* FormattedLabel(GameObject* parent, const std::string& name,
+                                                           const std::string& key, Engine::Vector2 size,
+                                                           Engine::Vector2 position, float fontSize) {
+    GameObject* object = Child(name, parent, true);
+    Place(object, size, position);
+    auto* label = object->AddComponent<Pelm::Localizations::FormattedLocalizedTmp>();
+    label->SetTmp(TextOn(object, fontSize));
+    label->SetKeyLocalization(key);
+    return label;
+}
+
+Engine::UI::Button* ButtonAt(GameObject* parent, const std::string& name, const std::string& sprite,
+                             Engine::Vector2 size, Engine::Vector2 position, const std::string& labelKey) {
+    GameObject* object = Child(name, parent, true);
+    Place(object, size, position);
+    Panel(object, sprite);
+    auto* button = object->AddComponent<Engine::UI::Button>();
+    if (!labelKey.empty()) {
+        GameObject* labelObject = Child("Label", object, true);
+        Stretch(labelObject, 8);
+        auto* label = labelObject->AddComponent<Pelm::Localizations::LocalizedTmp>();
+        label->SetTmp(TextOn(labelObject, size.y * 0.4f));
+        label->SetKeyLocalization(labelKey);
+    }
+    return button;
+}
+
+WindowFrame CenteredWindow(GameObject* canvas, const std::string& name, const std::string& titleKey,
+                           Engine::Vector2 panelSize) {
+    WindowFrame frame;
+    frame.object = Child(name, canvas, true);
+    frame.object->SetActive(false);
+    Stretch(frame.object);
+    // The dimmed backdrop catches presses so nothing behind the window reacts.
+    Panel(frame.object, "UI/panel_dark");
+    auto* group = frame.object->AddComponent<Engine::UI::CanvasGroup>();
+
+    frame.panel = Child("Panel", frame.object, true);
+    Place(frame.panel, panelSize, {0, 0});
+    Panel(frame.panel, "UI/panel");
+    frame.title = Label(frame.panel, "Title", titleKey, {panelSize.x - 240, 90},
+                        {0, panelSize.y / 2 - 70}, 56);
+    frame.close = ButtonAt(frame.panel, "Close", "UI/button_grey", {90, 90},
+                           {panelSize.x / 2 - 65, panelSize.y / 2 - 65}, "window.close");
+
+    frame.blockPanel = Child("BlockPanel", frame.object, true);
+    Stretch(frame.blockPanel);
+    auto* block = Panel(frame.blockPanel, "UI/white");
+    block->SetColor({1, 1, 1, 0});
+    frame.blockPanel->SetActive(false);
+
+    frame.animation = frame.object->AddComponent<Pelm::UI::Windows::CenteredWindowAnimation>();
+    frame.animation->SetMainPanel(frame.panel->transform());
+    frame.animation->SetCanvasGroup(group);
+    frame.animation->SetBlockPanel(frame.blockPanel);
+    return frame;
+}
+
+void ShowWhile(GameObject* host, Pelm::Switches::Common::State* state, std::vector<Shown> objects) {
+    host->AddComponent<ShownWhile>()->Set(state, std::move(objects));
+}
+
+void ShownWhile::Set(Pelm::Switches::Common::State* state, std::vector<Shown> objects) {
+    state_ = state;
+    objects_.clear();
+    for (const Shown& shown : objects) objects_.emplace_back(shown.object, shown.reversed);
+}
+
+void ShownWhile::OnEnable() {
+    auto* state = state_.get();
+    if (!state) return;
+    Apply(state->IsOn());
+    changed_ = state->Changed().Subscribe([this](bool isOn) { Apply(isOn); });
+}
+
+void ShownWhile::OnDisable() { changed_.Disconnect(); }
+
+void ShownWhile::Apply(bool isOn) {
+    for (const auto& [object, reversed] : objects_)
+        if (GameObject* go = object.get()) go->SetActive(isOn != reversed);
+}
+
+void PressableWhile(Engine::UI::Button* button, Pelm::Switches::Common::State* state) {
+    auto* toggle = button->gameObject()->AddComponent<Pelm::Switches::Toggles::ButtonActivityToggle>();
+    toggle->SetState(state);
+    toggle->SetButton(button);
+}
+
+Pelm::UI::Multipliers::StandartMultiplier* StepSelector(GameObject* parent, const std::string& name,
+                                                        Engine::Vector2 size, Engine::Vector2 position) {
+    Engine::UI::Button* button = ButtonAt(parent, name, "UI/button_blue", size, position);
+    GameObject* object = button->gameObject();
+    auto* selector = object->AddComponent<Pelm::UI::Multipliers::StandartMultiplier>();
+    selector->SetButton(button);
+    GameObject* labelObject = Child("Step", object, true);
+    Stretch(labelObject, 8);
+    auto* display = object->AddComponent<Pelm::UI::Multipliers::MultiplierDisplay>();
+    display->SetMultiplier(selector);
+    display->SetTmpValue(TextOn(labelObject, size.y * 0.4f));
+    return selector;
+}
+
+}  // namespace Game::Scenes::Kit

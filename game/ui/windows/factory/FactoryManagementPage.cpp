@@ -1,0 +1,140 @@
+#include "game/ui/windows/factory/FactoryManagementPage.h"
+
+#include <string>
+
+#include "framework/values/ScientificNotationExtension.h"
+#include "framework/values/VariableVolume.h"
+#include "game/model/economy/factories/Factory.h"
+#include "game/model/economy/factories/Production.h"
+#include "game/model/economy/products/Product.h"
+#include "game/model/economy/warehouses/WarehouseProduct.h"
+#include "game/model/saving/SavingGame.h"
+
+namespace {
+void RequestSave() {
+    if (auto* saving = Game::Core::Saving::SavingGame::Instance()) saving->Save(false);
+}
+}  // namespace
+
+namespace Game {
+
+void ManagementProduction::Awake() {
+    if (auto* b = _addButton.get()) addClick_ = b->onClick().Subscribe([this] { Change(true); });
+    if (auto* b = _subButton.get()) subClick_ = b->onClick().Subscribe([this] { Change(false); });
+}
+
+void ManagementProduction::SetProduction(Game::Production& production) {
+    _productionPower = &production.ProductionCycle().Power();
+}
+
+void ManagementProduction::Change(bool add) {
+    auto* multiplier = _multiplier.get();
+    if (!_productionPower || !multiplier) return;
+    if (add)
+        _productionPower->Add(multiplier->Value());
+    else
+        _productionPower->Sub(multiplier->Value());
+    RequestSave();
+}
+
+void ManagementProduction::OnEnable() {
+    if (!_productionPower) return;  // not bound yet
+    Render();
+    changed_ = _productionPower->Changed().Subscribe([this](int, int) { Render(); });
+}
+
+void ManagementProduction::OnDisable() { changed_.Disconnect(); }
+
+void ManagementProduction::Render() {
+    if (auto* label = _maximumProductionCapacity.get()) label->SetValue(_productionPower->Maximum().Value());
+    if (auto* label = _currentProductionCapacity.get()) label->SetValue(_productionPower->Current().Value());
+}
+
+}  // namespace Game
+
+namespace Game::UI {
+
+using Game::ScientificNotationExtension;
+
+// --- FactoryStateProduction ---
+
+void FactoryStateProduction::Awake() {
+    if (auto* s = _buttonSwitch.get(); s && s->Button())
+        click_ = s->Button()->onClick().Subscribe([this] { ChangeState(); });
+}
+
+void FactoryStateProduction::SetProduction(Game::Production& production) {
+    _production = &production;
+    _productionCycle = &production.ProductionCycle();
+    if (auto* icon = _icon.get()) icon->SetSprite(production.Product().Config().Icon);
+}
+
+void FactoryStateProduction::ChangeState() {
+    if (!_production) return;
+    _production->ChangeStateWorking();
+    RequestSave();
+}
+
+void FactoryStateProduction::OnEnable() {
+    if (!_production) return;  // not bound yet
+    if (auto* s = _buttonSwitch.get()) s->SetState(_production->IsWorking());
+    RenderCapacity();
+    workingChanged_ = _production->StateWodrkingChanged().Subscribe([this](bool working) {
+        if (auto* s = _buttonSwitch.get()) s->SetState(working);
+    });
+    capacityChanged_ = _productionCycle->Power().Changed().Subscribe([this](int, int) { RenderCapacity(); });
+}
+
+void FactoryStateProduction::OnDisable() {
+    workingChanged_.Disconnect();
+    capacityChanged_.Disconnect();
+}
+
+void FactoryStateProduction::RenderCapacity() {
+    Game::ProductionCapacity& power = _productionCycle->Power();
+    if (auto* label = _productionCapacity.get())
+        label->SetValue(std::to_string(power.Current().Value()) + "/" + std::to_string(power.Maximum().Value()));
+}
+
+// --- FactoryReserveStockDisplay ---
+
+void FactoryReserveStockDisplay::Awake() {
+    if (auto* b = _addButton.get()) addClick_ = b->onClick().Subscribe([this] { Change(true); });
+    if (auto* b = _subButton.get()) subClick_ = b->onClick().Subscribe([this] { Change(false); });
+}
+
+void FactoryReserveStockDisplay::Set(Game::VariableVolume& reserveStock) { _reserveStock = &reserveStock; }
+
+void FactoryReserveStockDisplay::Change(bool add) {
+    auto* multiplier = _multiplier.get();
+    if (!_reserveStock || !multiplier) return;
+    if (add)
+        _reserveStock->Add(multiplier->Value());
+    else
+        _reserveStock->Sub(multiplier->Value());
+    RequestSave();
+}
+
+void FactoryReserveStockDisplay::OnEnable() {
+    if (!_reserveStock) return;  // not bound yet
+    Render();
+    changed_ = _reserveStock->Changed().Subscribe([this](std::int64_t, std::int64_t, std::int64_t) { Render(); });
+}
+
+void FactoryReserveStockDisplay::OnDisable() { changed_.Disconnect(); }
+
+void FactoryReserveStockDisplay::Render() {
+    if (auto* label = _volume.get())
+        label->SetValue(ScientificNotationExtension::ToScnString(_reserveStock->Value()) + "/" +
+                        ScientificNotationExtension::ToScnString(_reserveStock->Maximum()));
+}
+
+// --- FactoryManagementPage ---
+
+void FactoryManagementPage::SetFactory(Game::Factory& factory) {
+    if (auto* part = _stateProduction.get()) part->SetProduction(factory.Production());
+    if (auto* part = _managementProduction.get()) part->SetProduction(factory.Production());
+    if (auto* part = _reserveStockDisplay.get()) part->Set(factory.WarehouseProduct().ReserveStock());
+}
+
+}  // namespace Game::UI

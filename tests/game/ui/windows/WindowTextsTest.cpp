@@ -1,0 +1,118 @@
+// Every label of the staff and expedition windows finds its text in each of the ten shipped
+// languages, in every state the windows show.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "engine/data/Paths.h"
+#include "engine/platform/Device.h"
+#include "framework/localization/FormattedLocalizedTmp.h"
+#include "framework/localization/Localization.h"
+#include "framework/localization/LocalizedTmp.h"
+#include "game/model/economy/expeditions/ExpeditionCollection.h"
+#include "game/model/economy/island/Island.h"
+#include "game/model/economy/island/IslandRegion.h"
+#include "game/model/economy/island/RegionCollection.h"
+#include "game/scenes/ExpeditionWindowScene.h"
+#include "game/scenes/StaffWindowsScene.h"
+#include "game/ui/windows/WindowFixture.h"
+#include "support/Tap.h"
+
+namespace {
+
+// The language codes that have a table under assets/Localization.
+std::vector<int> ShippedLanguages() {
+    std::vector<int> codes;
+    for (int code = 0; code <= static_cast<int>(Engine::SystemLanguage::Unknown); ++code) {
+        const std::string path = Pelm::Localizations::Localization::AssetPath(code);
+        if (std::filesystem::exists(std::filesystem::path(Engine::Paths::AssetsRoot()) / (path + ".json")))
+            codes.push_back(code);
+    }
+    return codes;
+}
+
+class WindowTexts : public IsleTest::WindowTest {
+protected:
+    // The labels shown under the object that came out empty in the loaded language.
+    static std::vector<std::string> EmptyLabels(Engine::GameObject* root) {
+        std::vector<std::string> empty;
+        Collect(root, "", empty);
+        return empty;
+    }
+
+private:
+    static void Collect(Engine::GameObject* object, const std::string& path,
+                        std::vector<std::string>& empty) {
+        if (!object->activeSelf()) return;
+        const std::string here = path + "/" + object->name();
+        const bool localized = object->GetComponent<Pelm::Localizations::LocalizedTmp>() != nullptr ||
+                               object->GetComponent<Pelm::Localizations::FormattedLocalizedTmp>() != nullptr;
+        if (localized) {
+            auto* text = object->GetComponent<Engine::UI::Text>();
+            if (text == nullptr || text->text().empty()) empty.push_back(here);
+        }
+        for (Engine::Transform* child : object->transform()->children())
+            Collect(child->gameObject(), here, empty);
+    }
+};
+
+TEST_F(WindowTexts, EveryLabelHasItsTextInTheTenShippedLanguages) {
+    StartGame();
+    auto* managers = Game::Scenes::BuildFactoryManagersWindow(canvas, start);
+    auto* merchants = Game::Scenes::BuildFactoryMerchantsWindow(canvas, start);
+    const Game::Scenes::ExpeditionWindows expedition = Game::Scenes::BuildExpeditionWindow(canvas, start);
+    RunStart();
+    Game::Factory& factory = Model().Island()->Regions().GetItem(1)->Factory();
+    factory.Managers().GetItem(1)->Purchase();  // a bought row shows its select button
+    Model().Island()->Expeditions().Managers().GetItem(2)->Purchase();
+    expedition.managers->OnItemManagerSelected(*Model().Island()->Expeditions().Managers().GetItem(2));
+
+    const std::vector<int> languages = ShippedLanguages();
+    ASSERT_EQ(languages.size(), 10u);
+    auto check = [&](Engine::GameObject* root, const char* state) {
+        for (int code : languages) {
+            Engine::LogCapture log;  // a key missing from the table is reported as it is looked up
+            Pelm::Localizations::Localization::Instance()->LoadLanguage(code);
+            Frames(1);
+            for (const Engine::LogCapture::Entry& entry : log.Entries())
+                if (entry.message.find("Key Not Found") != std::string::npos)
+                    ADD_FAILURE() << state << ", " << Pelm::Localizations::Localization::AssetPath(code)
+                                  << ": " << entry.message;
+            for (const std::string& label : EmptyLabels(root))
+                ADD_FAILURE() << state << ", " << Pelm::Localizations::Localization::AssetPath(code) << ": "
+                              << label << " has no text";
+        }
+    };
+    managers->Open(factory.Managers());
+    Settle();
+    check(managers->gameObject(), "managers");
+    managers->Close();
+    merchants->Open(factory.Merchants());
+    Settle();
+    check(merchants->gameObject(), "merchants");
+    merchants->Close();
+    expedition.expedition->Open();
+    Settle();
+    check(expedition.expedition->gameObject(), "expedition page");
+    Game::Expedition& current = Model().Island()->Expeditions().Current();
+    for (auto& requirement : current.InvestmentProducts()) {
+        const std::int64_t missing = requirement->TargetInvested().Value() - requirement->Invested().Value();
+        requirement->WarehouseProduct().Add(missing);
+        ASSERT_TRUE(requirement->WarehouseProduct().TrySpend(missing));
+        requirement->Invest(missing);
+    }
+    expedition.expedition->Send();
+    Settle();
+    check(expedition.expedition->gameObject(), "expedition under way");
+    IsleTest::Tap(Part(expedition.expedition->gameObject(), "Panel/Tabs/ManagerTab"));
+    Settle();
+    check(expedition.expedition->gameObject(), "manager page");
+    expedition.managers->Open();
+    Settle();
+    check(expedition.managers->gameObject(), "expedition managers");
+}
+
+}  // namespace
