@@ -73,16 +73,15 @@ class GameScenesTest : public IsleTest::ModelTest {
 protected:
     void SetUp() override {
         ModelTest::SetUp();
-        ResetServices();
         Engine::AdMediation::UseManualTimeForTests();
         initialized_ = Initializer::Initialized().Subscribe([this] { ++initializedCount; });
     }
     void TearDown() override {
         initialized_.Disconnect();
         ModelTest::TearDown();
-        ResetServices();
     }
 
+    // What a new run of the program starts without, for a test that quits and starts again.
     static void ResetServices() {
         Engine::AdMediation::ResetForTests();
         Engine::MainThread::ResetForTests();

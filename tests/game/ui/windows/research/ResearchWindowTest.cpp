@@ -2,12 +2,15 @@
 // rows only for the products closed at the scene's start, hidden until their research unlocks;
 // buying opens only a researched product; the researching mark follows the queue; the time left
 // follows the speed; the knowledge rows show as products open; the product-not-open window leads
-// to the factory window or to the research window.
+// to the factory window or to the research window, and a tap on the map's factory of a closed
+// product opens it.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/input/Input.h"
+#include "engine/scene/Camera.h"
 #include "engine/ui/Text.h"
 #include "framework/time/TimeConvertor.h"
 #include "framework/values/ScientificNotationExtension.h"
@@ -27,6 +30,7 @@
 #include "game/ui/windows/factory/FactoryWindowFixture.h"
 #include "game/ui/windows/research/ProductNotOpenWindow.h"
 #include "game/ui/windows/research/ResearchTreeWindow.h"
+#include "game/ui/world/IslandRegionSelector.h"
 #include "support/Tap.h"
 
 namespace {
@@ -205,7 +209,7 @@ TEST_F(ResearchWindow, TheProductNotOpenWindowLeadsToTheResearchWindowOrOnceBoug
 
     notOpen->Open(Region(2));
     Settle();
-    EXPECT_EQ(Text(panel, "Title"), "Product not open");
+    EXPECT_EQ(Text(panel, "Title"), "Not open yet");
     EXPECT_EQ(Text(panel, "Product/Name"), "Planks");
     EXPECT_TRUE(Shown(panel, "Product/NotResearched"));
     EXPECT_FALSE(Pressable(panel, "Product/Buy"));
@@ -252,6 +256,39 @@ TEST_F(ResearchWindow, WithNothingLeftToResearchTheProgressGoesIdleAndNoRowIsMar
     EXPECT_TRUE(Shown(PanelOf(research), "Pages/ResearchPage/Current/Idle"));
     for (Game::ResearchProduct& product : Research())
         EXPECT_FALSE(RowOf(product.Product().Config().Id)->activeSelf()) << product.Product().Config().Id;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ResearchWindow, ATapOnTheMapsFactoryOfAClosedProductOpensTheProductNotOpenWindow) {
+    auto* regions = Engine::FindObjectOfType<Game::IslandRegionSelector>();
+    ASSERT_NE(regions, nullptr);
+    ASSERT_TRUE(Region(1).IsOpen());
+    ASSERT_FALSE(Region(1).Product().IsOpen());
+    Engine::GameObject* factory = nullptr;
+    for (Engine::Transform* child : regions->GetIslandRegionById(1)->transform()->children())
+        if (child->gameObject()->name() == "Factory") factory = child->gameObject();
+    ASSERT_NE(factory, nullptr);
+    const Engine::Vector3 at = Engine::Camera::main()->WorldToScreenPoint(factory->transform()->position());
+    Engine::Input::BeginTouch(0, {at.x, at.y});
+    IsleTest::RunFrames(1);
+    Engine::Input::EndTouch(0);
+    IsleTest::RunFrames(2);
+    Settle();
+    EXPECT_EQ(notOpen->State(), State::Open);
+    EXPECT_EQ(notOpen->Region(), &Region(1));
+    EXPECT_EQ(Text(PanelOf(notOpen), "Product/Name"), "Logs");
+
+    // Bought once researched: the factory window takes over.
+    Currency().Gold().SetValue(1e6);
+    ResearchOf(1).ResearchProcess().Complete();
+    PressUnder(PanelOf(notOpen), "Product/Buy");
+    Settle();
+    EXPECT_EQ(notOpen->State(), State::Close);
+    EXPECT_EQ(window->State(), State::Open);
+    EXPECT_EQ(window->CurrentFactory(), &Region(1).Factory());
 }
 
 }  // namespace
