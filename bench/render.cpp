@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "bench/support/BenchSupport.h"
+#include "bench/support/GameRun.h"
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/MainThread.h"
@@ -44,60 +45,28 @@
 
 namespace {
 
+// The drawing backend as the game starts it, without a window.
 class Setup {
 public:
     Setup() {
-        Engine::Paths::SetAssetsRoot(ISLE_TEST_ASSETS);
-        Engine::Paths::SetPersistentDataPath(directory_.Path());
-        Pelm::Saving::FileSaveLoad::SetFlushToDisk(false);
-        AesEncryption::Prepare();
-        Engine::Debug::SetSink([](Engine::LogType type, std::string_view message) {
-            if (type != Engine::LogType::Log)
-                std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
-        });
         std::string error;
         if (!Engine::Render::Backend::Start(true, &error)) {
             std::fprintf(stderr, "no drawing backend: %s\n", error.c_str());
             std::abort();
         }
     }
-    const std::string& Directory() const { return directory_.Path(); }
-
-private:
-    Bench::ScratchDirectory directory_{"isleworks-bench-render"};
 };
+const Bench::GameEnvironment environment("isleworks-bench-render");
 const Setup setup;
 
 void ResetRun() {
-    Pelm::Saving::FileSaveLoad::WaitForIdle();
-    Engine::MainThread::Pump();
-    Engine::Application::ResetForTests();
-    Engine::AdMediation::ResetForTests();
-    Engine::MainThread::ResetForTests();
-    Pelm::Initialization::Initializer::ResetForTests();
-    Game::GameInfo::ResetForTests();
-    Pelm::Settings::GameSettings::ResetForTests();
-    Game::Core::Saving::SaveLoad::ResetForTests();
-    Game::Core::Saving::SavingGame::ResetForTests();
-    Pelm::MonoCache::GlobalUpdate::ResetForTests();
-    Pelm::Common::Singleton<Game::GameCurrency>::ResetForTests();
-    Game::Scenes::ResetServicesForTests();
-    for (const char* name : {"SavedGame.pelm", "SavedGame_backup.pelm"})
-        Engine::FileIO::Remove(setup.Directory() + "/" + name);
+    Bench::ResetRun();
+    environment.RemoveSaves();
 }
 
 // A new game, from the preload scene to the live game scene with the boot's window gone.
 void BootToLive() {
-    Game::Scenes::SceneSettings settings;
-    settings.PreloadStartDelay = 0;
-    settings.PreloadActivationDelay = 0;
-    bool live = false;
-    const Pelm::ScopedConnection report =
-        Pelm::Initialization::Initializer::Initialized().Subscribe([&live] { live = true; });
-    Game::Scenes::RegisterScenes(settings);
-    Engine::SceneManager::LoadScene(Game::Scenes::PreloadScene);
-    for (long frames = 0; !live && frames < 1'000'000; ++frames) Engine::Application::Frame(1.0 / 60.0);
-    if (!live) std::abort();
+    Bench::BootToLive();
     for (int i = 0; i < 120; ++i) Engine::Application::Frame(1.0 / 60.0);
 }
 

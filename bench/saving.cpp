@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "bench/support/BenchSupport.h"
+#include "bench/support/GameRun.h"
 #include "bench/support/PeerComparison.h"
 #include "engine/app/Application.h"
 #include "engine/data/Paths.h"
@@ -58,19 +59,7 @@ ISLE_RECORD(Large, Entries);
 
 namespace {
 
-class Setup {
-public:
-    Setup() {
-        Engine::Paths::SetAssetsRoot(ISLE_TEST_ASSETS);
-        Engine::Paths::SetPersistentDataPath(directory_.Path());
-        Pelm::Saving::FileSaveLoad::SetFlushToDisk(false);
-        AesEncryption::Prepare();
-    }
-
-private:
-    Bench::ScratchDirectory directory_{"isleworks-bench"};
-};
-const Setup setup;
+const Bench::GameEnvironment setup("isleworks-bench", false);
 
 BenchRecords::Large MakeLarge(std::size_t jsonBytes) {
     BenchRecords::Large large;

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "bench/support/BenchSupport.h"
+#include "bench/support/GameRun.h"
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/MainThread.h"
@@ -46,47 +47,12 @@
 
 namespace {
 
-class Setup {
-public:
-    Setup() {
-        Engine::Paths::SetAssetsRoot(ISLE_TEST_ASSETS);
-        Engine::Paths::SetPersistentDataPath(directory_.Path());
-        Pelm::Saving::FileSaveLoad::SetFlushToDisk(false);
-        AesEncryption::Prepare();
-        // Each start says which copy it goes on from; only warnings and errors are worth seeing here.
-        Engine::Debug::SetSink([](Engine::LogType type, std::string_view message) {
-            if (type != Engine::LogType::Log)
-                std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
-        });
-    }
-    const std::string& Directory() const { return directory_.Path(); }
+const Bench::GameEnvironment setup("isleworks-bench");
 
-private:
-    Bench::ScratchDirectory directory_{"isleworks-bench"};
-};
-const Setup setup;
+using Bench::BootToLive;
+using Bench::ResetRun;
 
-// Everything a run leaves behind, so that each start begins from an empty engine.
-void ResetRun() {
-    Pelm::Saving::FileSaveLoad::WaitForIdle();
-    Engine::MainThread::Pump();
-    Engine::Application::ResetForTests();
-    Engine::AdMediation::ResetForTests();
-    Engine::MainThread::ResetForTests();
-    Pelm::Initialization::Initializer::ResetForTests();
-    Game::GameInfo::ResetForTests();
-    Pelm::Settings::GameSettings::ResetForTests();
-    Game::Core::Saving::SaveLoad::ResetForTests();
-    Game::Core::Saving::SavingGame::ResetForTests();
-    Pelm::MonoCache::GlobalUpdate::ResetForTests();
-    Pelm::Common::Singleton<Game::GameCurrency>::ResetForTests();
-    Game::Scenes::ResetServicesForTests();
-}
-
-void RemoveSaves() {
-    for (const char* name : {"SavedGame.pelm", "SavedGame_backup.pelm"})
-        Engine::FileIO::Remove(setup.Directory() + "/" + name);
-}
+void RemoveSaves() { setup.RemoveSaves(); }
 
 // A game far on: every region open with its factory high up, full stock,
 // everything researched, many prestiges behind it.
@@ -126,26 +92,6 @@ void WriteLateGame() {
     const std::string text = AesEncryption::Encrypt(Engine::ToJsonText(LateGame()));
     for (const char* name : {"SavedGame.pelm", "SavedGame_backup.pelm"})
         Engine::FileIO::WriteAllTextAtomic(setup.Directory() + "/" + name, text);
-}
-
-// Loads the preload scene and runs frames until the game scene reports itself
-// ready; the number of frames it took.
-long BootToLive() {
-    Game::Scenes::SceneSettings settings;
-    settings.PreloadStartDelay = 0;
-    settings.PreloadActivationDelay = 0;
-    bool live = false;
-    const Pelm::ScopedConnection report =
-        Pelm::Initialization::Initializer::Initialized().Subscribe([&live] { live = true; });
-    Game::Scenes::RegisterScenes(settings);
-    Engine::SceneManager::LoadScene(Game::Scenes::PreloadScene);
-    long frames = 0;
-    while (!live && frames < 1'000'000) {
-        Engine::Application::Frame(1.0 / 60.0);
-        ++frames;
-    }
-    if (!live) std::abort();
-    return frames;
 }
 
 void StartUp(benchmark::State& state) {

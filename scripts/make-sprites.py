@@ -291,6 +291,28 @@ def main():
     write_png("World/region_fog", 128, 128,
               render(128, 128, lambda u, v: (236, 240, 246, 230) if fog(u, v) else None, samples=2))
 
+    # The progress arc and the disc behind it: white, tinted by the map; the arc is drawn as far
+    # round as its material's angle says.
+    ring = minus(circle(0.95), circle(0.62))
+    write_png("World/progress_ring", 64, 64, render(64, 64, lambda u, v: (255, 255, 255, 255) if ring(u, v) else None))
+    write_png("World/progress_back", 64, 64,
+              render(64, 64, lambda u, v: (255, 255, 255, 255) if circle(0.98)(u, v) else None))
+    body = rounded_rect(0.75, 0.5, 0.1)
+    write_png("World/lock", 64, 64, render(64, 64, icon(
+        lambda u, v: body(u, v + 0.35) or (v > -0.35 and minus(circle(0.55, 0, 0.2), circle(0.32, 0, 0.2))(u, v)),
+        (210, 170, 60), lambda u, v: circle(0.12, 0, -0.3)(u, v))))
+    pin = union(circle(0.55, 0, 0.3), polygon([(-0.45, 0.05), (0.45, 0.05), (0, -0.95)]))
+    write_png("World/marker", 96, 96, render(96, 96, icon(pin, (220, 70, 60), circle(0.22, 0, 0.3))))
+    hall = union(rounded_rect(0.8, 0.45, 0.06), lambda u, v: polygon([(-0.9, 0.0), (0.9, 0.0), (0, 0.85)])(u, v - 0.35))
+    write_png("World/order_factory", 128, 128,
+              render(128, 128, icon(lambda u, v: hall(u, v + 0.3), (150, 110, 80),
+                                    lambda u, v: rounded_rect(0.18, 0.3, 0.04)(u, v + 0.45)), samples=2))
+    plus = union(rounded_rect(0.5, 0.12, 0.04), rounded_rect(0.12, 0.5, 0.04))
+    for name, mark in (("zoom_plus", plus), ("zoom_minus", rounded_rect(0.5, 0.12, 0.04))):
+        box = ui_box((250, 244, 230), (232, 222, 200), (120, 92, 60), 0.9, 0.1)
+        write_png("UI/" + name, 96, 96,
+                  render(96, 96, lambda u, v, box=box, mark=mark: (70, 56, 40, 255) if mark(u, v) else box(u, v)))
+
     write_png("Ads/banner", 320, 50,
               render(320, 50, lambda u, v: (mix((50, 50, 60), (80, 80, 96), (v + 1) / 2) + (255,)), samples=1))
     play = minus(circle(0.95), regular(3, 0.5, 0))

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "config/common/FolderChecks.h"
-#include "config/missions/MissionChainConfig.h"
+#include "config/common/PlainAmountReward.h"
 
 namespace Game::Core::World::Achievements::Data {
 
@@ -16,11 +16,8 @@ void AchievementConfig::Check(const std::vector<::Game::Config::NamedAsset<Achie
             type > static_cast<int>(AchievementType::AccumGold))
             ::Game::Config::ThrowBrokenAsset(asset.Path, "AchievementConfig.AchievementType",
                                              "no goal has the type " + std::to_string(type));
-        if (!Missions::Data::IsPlainAmountReward(config.RewardType))
-            ::Game::Config::ThrowBrokenAsset(
-                asset.Path, "AchievementConfig.RewardType",
-                "an achievement pays only Gold, ResearchPoints, Gems or RoyalCourtManagers, not " +
-                    std::to_string(static_cast<int>(config.RewardType)));
+        ::Game::Config::CheckPlainAmountReward(asset.Path, "AchievementConfig.RewardType", "an achievement",
+                                               config.RewardType);
     }
 }
 

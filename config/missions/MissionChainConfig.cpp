@@ -4,6 +4,7 @@
 
 #include "config/common/ConfigAssets.h"
 #include "config/common/FolderChecks.h"
+#include "config/common/PlainAmountReward.h"
 #include "config/products/ProductConfig.h"
 
 namespace Game::Core::World::Missions::Data {
@@ -15,18 +16,10 @@ std::string Field(std::size_t index, const char* name) {
 }
 
 void CheckReward(std::string_view path, std::size_t index, const MissionConfig& mission) {
-    if (!IsPlainAmountReward(mission.RewardType))
-        Config::ThrowBrokenAsset(path, Field(index, "RewardType"),
-                                 "a mission pays only Gold, ResearchPoints, Gems or RoyalCourtManagers, not " +
-                                     std::to_string(static_cast<int>(mission.RewardType)));
+    Config::CheckPlainAmountReward(path, Field(index, "RewardType"), "a mission", mission.RewardType);
 }
 
 }  // namespace
-
-bool IsPlainAmountReward(Game::RewardType type) {
-    return type == Game::RewardType::Gold || type == Game::RewardType::ResearchPoints ||
-           type == Game::RewardType::Gems || type == Game::RewardType::RoyalCourtManagers;
-}
 
 const MissionConfig* MissionChainConfig::TryGetMissionById(int id) const {
     for (const MissionConfig& mission : Missions)

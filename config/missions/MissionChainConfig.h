@@ -48,7 +48,4 @@ struct DailyMissionGroupConfig {
 };
 ISLE_RECORD(DailyMissionGroupConfig, CountPerDay, Missions);
 
-// The reward kinds a mission or achievement may pay: those that a plain amount grants.
-bool IsPlainAmountReward(Game::RewardType type);
-
 }  // namespace Game::Core::World::Missions::Data

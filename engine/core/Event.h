@@ -193,7 +193,8 @@ private:
             struct Guard {
                 Core* core;
                 ~Guard() {
-                    if (--core->raising == 0) core->Settle();
+                    // The common raise leaves nothing to settle: no call for it.
+                    if (--core->raising == 0 && core->NeedsSettling()) core->Settle();
                 }
             } guard{this};
             for (std::size_t i = 0; i < count; ++i) {
@@ -215,6 +216,8 @@ private:
             slots.resize(kept);
             deadSlots = 0;
         }
+
+        bool NeedsSettling() const { return deadSlots > 0 || !pending.empty() || keepAlive; }
 
         void Settle() {
             if (deadSlots > 0) {

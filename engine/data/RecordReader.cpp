@@ -34,9 +34,11 @@ void SkipValue(JsonValue value, std::size_t depth) {
             }
             break;
         }
-        case simdjson::ondemand::json_type::number:
-            static_cast<void>(ReadNumber(value));
+        case simdjson::ondemand::json_type::number: {
+            TextNumber n;
+            static_cast<void>(ReadNumber(value, n));
             break;
+        }
         case simdjson::ondemand::json_type::string: {
             std::string_view text;
             Take(value.get_string(), text);
@@ -53,10 +55,12 @@ void SkipValue(JsonValue value, std::size_t depth) {
     }
 }
 
-TextNumber ReadNumber(JsonValue& value) {
+bool ReadNumber(JsonValue& value, TextNumber& n) {
     simdjson::ondemand::number number;
-    Take(value.get_number(), number);
-    TextNumber n;
+    if (value.get_number().get(number) != simdjson::SUCCESS) {
+        NullOrAbandon(value);
+        return false;
+    }
     switch (number.get_number_type()) {
         case simdjson::ondemand::number_type::signed_integer:
             n.kind = TextNumber::Kind::Signed;
@@ -73,7 +77,7 @@ TextNumber ReadNumber(JsonValue& value) {
             if (!std::isfinite(n.d)) Abandon();
             break;
     }
-    return n;
+    return true;
 }
 
 simdjson::ondemand::parser& ThreadParser() {

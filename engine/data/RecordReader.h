@@ -44,6 +44,11 @@ inline bool IsNull(JsonValue& value) {
     return null;
 }
 
+// After a typed read failed: a null leaves the target as it is, anything else gives up.
+inline void NullOrAbandon(JsonValue& value) {
+    if (!IsNull(value)) Abandon();
+}
+
 // A value no field takes: still read through, so that whatever is wrong in it
 // is noticed as the document would notice it.
 void SkipValue(JsonValue value, std::size_t depth);
@@ -55,25 +60,58 @@ struct TextNumber {
     std::uint64_t u = 0;
     double d = 0;
 };
-TextNumber ReadNumber(JsonValue& value);
+// False for a null (nothing is read); any other value that is not a number gives up.
+bool ReadNumber(JsonValue& value, TextNumber& n);
 
+// The key as the text has it when it holds no backslash (no field name has
+// one), so the common key is compared where it lies; only a key with an
+// escape is unescaped first.
+inline std::string_view KeyOf(simdjson::ondemand::field& field) {
+    const char* const start = field.key().raw();
+    for (const char* p = start;; ++p) {
+        if (*p == '"') return {start, static_cast<std::size_t>(p - start)};
+        if (*p == '\\') break;
+    }
+    std::string_view key;
+    Take(field.unescaped_key(), key);
+    return key;
+}
+
+// Reads the value into out; a null leaves out as it is, as the document does.
 template <class T>
-void ReadTextValue(JsonValue value, T& out, std::size_t depth);
+void ReadTextValue(JsonValue& value, T& out, std::size_t depth);
 
-// The record's field names in declaration order, collected once per type.
+// One declared field: its name, where it lies in the record and how it is read.
+struct FieldSlot {
+    std::string_view name;
+    std::size_t offset = 0;
+    void (*read)(JsonValue& value, unsigned char* at, std::size_t depth) = nullptr;
+};
+
+// The record's fields in declaration order, collected once per type (from the
+// first record read: a member lies at the same offset in every object of its type).
 template <Record T>
-const std::vector<std::string_view>& FieldNames(T& record) {
-    static const std::vector<std::string_view> names = [&record] {
-        std::vector<std::string_view> collected;
-        IsleVisitFields(record, [&](const char* name, auto&) { collected.emplace_back(name); });
+const std::vector<FieldSlot>& FieldSlots(T& record) {
+    static const std::vector<FieldSlot> slots = [&record] {
+        std::vector<FieldSlot> collected;
+        const auto* base = reinterpret_cast<const unsigned char*>(&record);
+        IsleVisitFields(record, [&](const char* name, auto& member) {
+            using Member = std::remove_cvref_t<decltype(member)>;
+            collected.push_back({name,
+                                 static_cast<std::size_t>(reinterpret_cast<const unsigned char*>(&member) - base),
+                                 [](JsonValue& value, unsigned char* at, std::size_t depth) {
+                                     ReadTextValue(value, *reinterpret_cast<Member*>(at), depth);
+                                 }});
+        });
         return collected;
     }();
-    return names;
+    return slots;
 }
 
 template <Record T>
 void ReadFields(simdjson::ondemand::object object, T& record, std::size_t depth) {
-    const std::vector<std::string_view>& names = FieldNames(record);
+    const std::vector<FieldSlot>& slots = FieldSlots(record);
+    const std::size_t count = slots.size();
     // Which fields were met: a bit each for the first 256, then a list.
     std::bitset<256> seenFirst;
     std::vector<bool> seenRest;
@@ -83,46 +121,49 @@ void ReadFields(simdjson::ondemand::object object, T& record, std::size_t depth)
             seenFirst[index] = true;
             return was;
         }
-        if (seenRest.empty()) seenRest.resize(names.size());
+        if (seenRest.empty()) seenRest.resize(count);
         const bool was = seenRest[index];
         seenRest[index] = true;
         return was;
     };
+    auto* const base = reinterpret_cast<unsigned char*>(&record);
     std::size_t next = 0;  // what this code wrote comes in declaration order
     for (auto member : object) {
         simdjson::ondemand::field field;
         Take(std::move(member), field);
-        std::string_view key;
-        Take(field.unescaped_key(), key);
-        std::size_t index = next < names.size() && names[next] == key ? next : names.size();
-        for (std::size_t i = 0; index == names.size() && i < names.size(); ++i)
-            if (names[i] == key) index = i;
-        JsonValue value = field.value();
-        if (index == names.size()) {
-            SkipValue(value, depth);  // a key the record does not declare
+        const std::string_view key = KeyOf(field);
+        std::size_t index = next < count && slots[next].name == key ? next : count;
+        for (std::size_t i = 0; index == count && i < count; ++i)
+            if (slots[i].name == key) index = i;
+        if (index == count) {
+            SkipValue(field.value(), depth);  // a key the record does not declare
             continue;
         }
         if (seenBefore(index)) Abandon();  // the document keeps the last of repeated keys
         next = index + 1;
-        if (IsNull(value)) continue;
-        std::size_t at = 0;
-        IsleVisitFields(record, [&](const char*, auto& member) {
-            if (at++ == index) ReadTextValue(value, member, depth);
-        });
+        slots[index].read(field.value(), base + slots[index].offset, depth);
     }
 }
 
 template <class T>
-void ReadTextValue(JsonValue value, T& out, std::size_t depth) {
+void ReadTextValue(JsonValue& value, T& out, std::size_t depth) {
     using NumberKind = TextNumber::Kind;
     if constexpr (std::is_same_v<T, bool>) {
-        Take(value.get_bool(), out);
+        if (value.get_bool().get(out) != simdjson::SUCCESS) NullOrAbandon(value);
     } else if constexpr (std::is_enum_v<T>) {
-        std::underlying_type_t<T> raw{};
+        auto raw = static_cast<std::underlying_type_t<T>>(out);  // kept by a null
         ReadTextValue(value, raw, depth);
         out = static_cast<T>(raw);
     } else if constexpr (std::is_integral_v<T>) {
-        const TextNumber n = ReadNumber(value);
+        // The common case first: an integer that fits 64 bits. A failed typed
+        // read leaves the value where it was, for the full reading.
+        std::int64_t whole = 0;
+        if (value.get_int64().get(whole) == simdjson::SUCCESS) {
+            out = ClampInteger<T>(whole);
+            return;
+        }
+        TextNumber n;
+        if (!ReadNumber(value, n)) return;
         switch (n.kind) {
             case NumberKind::Signed:
                 out = ClampInteger<T>(n.i);
@@ -135,7 +176,8 @@ void ReadTextValue(JsonValue value, T& out, std::size_t depth) {
                 break;
         }
     } else if constexpr (std::is_floating_point_v<T>) {
-        const TextNumber n = ReadNumber(value);
+        TextNumber n;
+        if (!ReadNumber(value, n)) return;
         double d = 0;
         switch (n.kind) {
             case NumberKind::Signed:
@@ -158,47 +200,45 @@ void ReadTextValue(JsonValue value, T& out, std::size_t depth) {
         }
     } else if constexpr (std::is_same_v<T, std::string>) {
         std::string_view text;
-        Take(value.get_string(), text);
+        if (value.get_string().get(text) != simdjson::SUCCESS) return NullOrAbandon(value);
         out.assign(text);
     } else if constexpr (IsVector<T>::value) {
-        using Item = typename T::value_type;
         if (depth >= kMaxJsonNesting) Abandon();
+        using Item = typename T::value_type;
         simdjson::ondemand::array items;
-        Take(value.get_array(), items);
+        if (value.get_array().get(items) != simdjson::SUCCESS) return NullOrAbandon(value);
         out.clear();
         for (auto element : items) {
             JsonValue item;
             Take(std::move(element), item);
-            Item read{};
-            if (!IsNull(item)) ReadTextValue(item, read, depth + 1);
-            out.push_back(std::move(read));
+            if constexpr (std::is_same_v<Item, bool>) {  // vector<bool> hands out no references
+                bool read = false;
+                ReadTextValue(item, read, depth + 1);
+                out.push_back(read);
+            } else {
+                ReadTextValue(item, out.emplace_back(), depth + 1);
+            }
         }
     } else if constexpr (IsOptional<T>::value) {
-        if (IsNull(value)) {
-            out.reset();
-        } else {
-            out.emplace();
-            ReadTextValue(value, *out, depth);
-        }
+        if (IsNull(value)) return;
+        out.emplace();
+        ReadTextValue(value, *out, depth);
     } else if constexpr (IsStringMap<T>::value) {
         if (depth >= kMaxJsonNesting) Abandon();
         simdjson::ondemand::object object;
-        Take(value.get_object(), object);
+        if (value.get_object().get(object) != simdjson::SUCCESS) return NullOrAbandon(value);
         out.clear();
         for (auto member : object) {
             simdjson::ondemand::field field;
             Take(std::move(member), field);
-            std::string_view key;
-            Take(field.unescaped_key(), key);
-            auto [slot, added] = out.try_emplace(std::string(key));
+            auto [slot, added] = out.try_emplace(std::string(KeyOf(field)));
             if (!added) Abandon();
-            JsonValue item = field.value();
-            if (!IsNull(item)) ReadTextValue(item, slot->second, depth + 1);
+            ReadTextValue(field.value(), slot->second, depth + 1);
         }
     } else if constexpr (Record<T>) {
         if (depth >= kMaxJsonNesting) Abandon();
         simdjson::ondemand::object object;
-        Take(value.get_object(), object);
+        if (value.get_object().get(object) != simdjson::SUCCESS) return NullOrAbandon(value);
         ReadFields(object, out, depth + 1);
     } else {
         static_assert(kUnsupported<T>, "this type cannot be a record field");

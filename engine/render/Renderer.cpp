@@ -42,6 +42,9 @@ constexpr float kPixelsPerUnit = 100;
 constexpr SDL_Color kWorldClear{28, 92, 128, 255};
 constexpr SDL_Color kEmptyClear{22, 30, 44, 255};
 
+// The sprite material's angle (degrees) of the part of the picture drawn.
+constexpr const char* kArcProperty = "_Arc2";
+
 Uint8 Byte(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
 }
@@ -297,12 +300,52 @@ struct Renderer::Impl {
                 continue;
             const SDL_Color c = ToSdl(r->color(), 1);
             if (c.a == 0) continue;
-            if (!s.texture)
+            if (r->HasFloat(kArcProperty) && r->GetFloat(kArcProperty) < 360) {
+                if (!s.texture) MissingTile(dst, c);
+                else if (!Sector(s, dst, r->GetFloat(kArcProperty), c)) continue;
+            } else if (!s.texture) {
                 MissingTile(dst, c);
-            else if (!CopySized(r->sprite(), s, Bake::Simple, dst, 1, c))
+            } else if (!CopySized(r->sprite(), s, Bake::Simple, dst, 1, c)) {
                 Copy(s, nullptr, dst, c);
+            }
             ++drawn;
         }
+    }
+
+    // The clockwise sector of `degrees` from twelve o'clock of the picture over `dst`; false when
+    // nothing of it shows.
+    bool Sector(const Sprite& s, const SDL_FRect& dst, float degrees, SDL_Color c) {
+        if (!(degrees > 0)) return false;  // NaN shows nothing too
+        constexpr float kPi = 3.14159265358979f;
+        const float sweep = -2 * kPi * std::min(degrees, 360.0f) / 360;
+        const int steps = std::max(2, static_cast<int>(std::ceil(96 * degrees / 360)));
+        const float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2;
+        auto vertex = [&](float px, float py) {
+            SDL_Vertex v;
+            v.position = {px, py};
+            v.color = c;
+            v.tex_coord = {std::clamp((px - dst.x) / dst.w, 0.0f, 1.0f),
+                           std::clamp((py - dst.y) / dst.h, 0.0f, 1.0f)};
+            return v;
+        };
+        auto edge = [&](float angle) {
+            const float dx = std::cos(angle), dy = -std::sin(angle);
+            const float tx = std::abs(dx) > 1e-6f ? (dst.w / 2) / std::abs(dx) : 1e9f;
+            const float ty = std::abs(dy) > 1e-6f ? (dst.h / 2) / std::abs(dy) : 1e9f;
+            const float t = std::min(tx, ty);
+            return vertex(cx + dx * t, cy + dy * t);
+        };
+        std::vector<SDL_Vertex> vertices;
+        vertices.reserve(static_cast<std::size_t>(steps) * 3);
+        for (int i = 0; i < steps; ++i) {
+            vertices.push_back(vertex(cx, cy));
+            vertices.push_back(edge(kPi / 2 + sweep * static_cast<float>(i) / steps));
+            vertices.push_back(edge(kPi / 2 + sweep * static_cast<float>(i + 1) / steps));
+        }
+        SDL_SetTextureColorMod(s.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(s.texture, 255);
+        SDL_RenderGeometry(target, s.texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+        return true;
     }
 
     // ---- the canvases ------------------------------------------------------

@@ -174,7 +174,10 @@ void Window::Handle(const SDL_Event& e) {
             Application::Pause(false);
             break;
         case SDL_MOUSEMOTION:
-            if (e.motion.which != SDL_TOUCH_MOUSEID)
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            if (const int id = FingerIndex(kMouseFinger, false); id >= 0)
+                Input::MoveTouch(id, ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            else
                 Input::MovePointer(ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -182,7 +185,20 @@ void Window::Handle(const SDL_Event& e) {
             if (e.button.which == SDL_TOUCH_MOUSEID) break;
             const int b = button(e.button.button);
             if (b < 0) break;
-            Input::MovePointer(ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            const Vector2 at = ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            // The game reads taps on the map as touches, and a desktop has no touch screen: the left
+            // button is a finger (which, as the first finger, also drives mouse button 0).
+            if (b == 0) {
+                if (e.type == SDL_MOUSEBUTTONDOWN) {
+                    if (FingerIndex(kMouseFinger, false) < 0) Input::BeginTouch(FingerIndex(kMouseFinger, true), at);
+                } else if (const int id = FingerIndex(kMouseFinger, false); id >= 0) {
+                    Input::MoveTouch(id, at);
+                    Input::EndTouch(id);
+                    fingers_.erase(kMouseFinger);
+                }
+                break;
+            }
+            Input::MovePointer(at);
             if (e.type == SDL_MOUSEBUTTONDOWN)
                 Input::PressMouseButton(b);
             else

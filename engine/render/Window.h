@@ -4,6 +4,7 @@
 // turns a close into a quit, and draws each frame through a Renderer.
 #pragma once
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -43,6 +44,9 @@ private:
     void SyncScreen();
     Vector2 ToScreen(float windowX, float windowY) const;
     int FingerIndex(SDL_FingerID id, bool add);
+
+    // The key of the left mouse button among the fingers; SDL numbers real fingers otherwise.
+    static constexpr SDL_FingerID kMouseFinger = std::numeric_limits<SDL_FingerID>::min();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;

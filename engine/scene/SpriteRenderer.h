@@ -1,8 +1,14 @@
 // A sprite drawn in the world at its object's position, tinted by a colour,
 // at its picture's size (100 pixels a world unit) times the object's scale.
 // Renderers are drawn by sorting layer, then order, lower first.
+//
+// Its material carries named float properties. The drawing backend reads one:
+// "_Arc2", an angle in degrees, draws only that much of the picture as a
+// clockwise sector from twelve o'clock (a ring sprite becomes a progress arc).
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
 #include <utility>
 
@@ -23,7 +29,16 @@ public:
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
 
+    // The material's float properties: 0 for one never set.
+    float GetFloat(const std::string& name) const {
+        const auto it = floats_.find(name);
+        return it == floats_.end() ? 0.0f : it->second;
+    }
+    bool HasFloat(const std::string& name) const { return floats_.count(name) != 0; }
+    void SetFloat(const std::string& name, float value) { floats_[name] = value; }
+
 private:
+    std::map<std::string, float, std::less<>> floats_;
     std::string sprite_;
     Color color_;
     int sortingOrder_ = 0;

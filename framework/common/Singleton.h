@@ -6,6 +6,8 @@
 
 #include <type_traits>
 
+#include "engine/core/Resets.h"
+
 namespace Pelm::Common {
 
 template <class T>
@@ -13,6 +15,7 @@ class Singleton {
 public:
     static T* Instance() { return instance_; }
     static void SetInstance(T* instance) {
+        static_cast<void>(resetRegistered_);
         if (instance_ != nullptr || instance == nullptr) return;
         instance_ = instance;
         // A type that is not built on this base cannot be tracked: its slot is emptied by hand.
@@ -34,6 +37,9 @@ protected:
 private:
     static inline T* instance_ = nullptr;
     static inline const Singleton* owner_ = nullptr;
+    // A slot of a type not built on this base outlives its object: it is emptied between tests.
+    static inline const bool resetRegistered_ =
+        Engine::Resets::Register(Engine::Resets::Stage::Services, &Singleton::ResetForTests);
 };
 
 }  // namespace Pelm::Common

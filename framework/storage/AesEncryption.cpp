@@ -23,7 +23,7 @@ constexpr std::size_t kBlock = 16;
 constexpr int kIterations = 1000;
 // The text is handled in pieces of this many deciphered bytes: a whole number
 // of cipher blocks and of Base64 quanta, small enough to stay in the cache.
-constexpr std::size_t kChunk = 3072;
+constexpr std::size_t kChunk = 12288;
 static_assert(kChunk % kBlock == 0 && kChunk % 3 == 0);
 
 struct CipherDeleter {
@@ -144,6 +144,84 @@ __attribute__((target("ssse3"))) std::size_t DecodeSixteens(const char* in, std:
     return used;
 }
 
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+// The same as DecodeSixteens, thirty-two symbols at a time (each half of the
+// register as one sixteen); out needs 32 bytes of room per 24 written.
+__attribute__((target("avx2"))) std::size_t DecodeThirtyTwos(const char* in, std::size_t size, unsigned char* out,
+                                                            std::size_t room, std::size_t& written) {
+    const __m256i lowClass = _mm256_setr_epi8(0x15, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x13, 0x1A,
+                                              0x1B, 0x1B, 0x1B, 0x1A, 0x15, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11,
+                                              0x11, 0x11, 0x13, 0x1A, 0x1B, 0x1B, 0x1B, 0x1A);
+    const __m256i highClass = _mm256_setr_epi8(0x10, 0x10, 0x01, 0x02, 0x04, 0x08, 0x04, 0x08, 0x10, 0x10, 0x10, 0x10,
+                                               0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x01, 0x02, 0x04, 0x08, 0x04, 0x08,
+                                               0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10);
+    const __m256i offsets = _mm256_setr_epi8(0, 16, 19, 4, -65, -65, -71, -71, 0, 0, 0, 0, 0, 0, 0, 0, 0, 16, 19, 4,
+                                             -65, -65, -71, -71, 0, 0, 0, 0, 0, 0, 0, 0);
+    const __m256i laneBytes = _mm256_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1, 2, 1, 0, 6, 5,
+                                               4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1);
+    const __m256i together = _mm256_setr_epi32(0, 1, 2, 4, 5, 6, 3, 7);  // the two halves' twelve bytes side by side
+    const __m256i slash = _mm256_set1_epi8(0x2F);
+    std::size_t used = 0;
+    std::size_t made = 0;
+    while (size - used >= 32 && room - made >= 32) {
+        __m256i symbols = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + used));
+        const __m256i high = _mm256_and_si256(_mm256_srli_epi32(symbols, 4), slash);
+        const __m256i low = _mm256_and_si256(symbols, slash);
+        const __m256i shared =
+            _mm256_and_si256(_mm256_shuffle_epi8(lowClass, low), _mm256_shuffle_epi8(highClass, high));
+        if (_mm256_movemask_epi8(_mm256_cmpgt_epi8(shared, _mm256_setzero_si256())) != 0) break;
+        const __m256i isSlash = _mm256_cmpeq_epi8(symbols, slash);
+        symbols = _mm256_add_epi8(symbols, _mm256_shuffle_epi8(offsets, _mm256_add_epi8(isSlash, high)));
+        const __m256i pairs = _mm256_maddubs_epi16(symbols, _mm256_set1_epi32(0x01400140));
+        const __m256i quads = _mm256_madd_epi16(pairs, _mm256_set1_epi32(0x00011000));
+        const __m256i bytes = _mm256_permutevar8x32_epi32(_mm256_shuffle_epi8(quads, laneBytes), together);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + made), bytes);
+        used += 32;
+        made += 24;
+    }
+    written = made;
+    return used;
+}
+
+// Whether any byte has its top bit set: outside ASCII, so the UTF-8 check has
+// work to do. Four registers at a time, so the loads need not wait on each other.
+__attribute__((target("avx2"))) bool HasHighBytesAvx2(const unsigned char* data, std::size_t size) {
+    __m256i a = _mm256_setzero_si256(), b = a, c = a, d = a;
+    std::size_t i = 0;
+    for (; i + 128 <= size; i += 128) {
+        a = _mm256_or_si256(a, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i)));
+        b = _mm256_or_si256(b, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i + 32)));
+        c = _mm256_or_si256(c, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i + 64)));
+        d = _mm256_or_si256(d, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i + 96)));
+    }
+    unsigned char rest = 0;
+    for (; i < size; ++i) rest |= data[i];
+    const __m256i all = _mm256_or_si256(_mm256_or_si256(a, b), _mm256_or_si256(c, d));
+    return _mm256_movemask_epi8(all) != 0 || (rest & 0x80) != 0;
+}
+
+bool HasHighBytes(const unsigned char* data, std::size_t size) {
+    if (HasAvx2()) return HasHighBytesAvx2(data, size);
+    __m128i any = _mm_setzero_si128();
+    std::size_t i = 0;
+    for (; i + 16 <= size; i += 16) any = _mm_or_si128(any, _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i)));
+    unsigned char rest = 0;
+    for (; i < size; ++i) rest |= data[i];
+    return _mm_movemask_epi8(any) != 0 || (rest & 0x80) != 0;
+}
+#else
+bool HasHighBytes(const unsigned char* data, std::size_t size) {
+    unsigned char any = 0;
+    for (std::size_t i = 0; i < size; ++i) any |= data[i];
+    return (any & 0x80) != 0;
+}
+#endif
+
+#if defined(__x86_64__)
 // Twelve bytes to sixteen characters at a time; the bytes used (a multiple of
 // 12). Reads 16 bytes for every 12 used.
 __attribute__((target("ssse3"))) std::size_t EncodeTwelves(const unsigned char* in, std::size_t size, char* out) {
@@ -243,6 +321,12 @@ public:
             if (count_ == 0 && padding_ == 0) {
                 // Whole quanta of four alphabet characters: the bulk of every save text.
 #if defined(__x86_64__)
+                if (HasAvx2()) {
+                    std::size_t written = 0;
+                    p_ += DecodeThirtyTwos(p_, static_cast<std::size_t>(end_ - p_), o,
+                                           static_cast<std::size_t>(last - o), written);
+                    o += written;
+                }
                 if (HasSsse3()) {
                     std::size_t written = 0;
                     p_ += DecodeSixteens(p_, static_cast<std::size_t>(end_ - p_), o,
@@ -441,14 +525,17 @@ std::optional<std::string> AesEncryption::Decrypt(std::optional<std::string_view
         // Decoded a piece at a time into the cache and deciphered there in
         // place; a part block waits at the front for the rest of its bytes.
         Base64Reader base64(*value);
-        alignas(16) unsigned char piece[kChunk + kBlock];
+        alignas(32) unsigned char piece[kChunk + kBlock];
         std::size_t waiting = 0;
+        bool highBytes = false;  // only a text with some needs the UTF-8 check
         for (;;) {
             const std::size_t read = base64.Read(piece + waiting, kChunk);
             if (base64.Failed()) return std::nullopt;
             const std::size_t have = waiting + read;
             const std::size_t blocks = have / kBlock * kBlock;
             Update(ctx.get(), piece, piece, blocks);
+            // Checked while the piece is in the cache rather than over the whole text after.
+            if (!highBytes) highBytes = HasHighBytes(piece, blocks);
             plain.append(reinterpret_cast<const char*>(piece), blocks);
             waiting = have - blocks;
             std::memmove(piece, piece + blocks, waiting);
@@ -458,13 +545,15 @@ std::optional<std::string> AesEncryption::Decrypt(std::optional<std::string_view
         std::size_t size = plain.size();
         while (size > 0 && plain[size - 1] == '\0') --size;
         plain.resize(size);
+        if (!highBytes) return plain;  // ASCII is UTF-8 as it stands
         return ToUtf8Text(std::move(plain));
     } catch (...) {
         return std::nullopt;
     }
 }
 
-void AesEncryption::Prepare() { static_cast<void>(Get()); }
+// Does not wait for the key: the first cipher call does, by which time it is usually there.
+void AesEncryption::Prepare() { static_cast<void>(Start()); }
 
 void AesEncryption::SetSettingsForTests(const Pelm::Saving::SaveCipherSettings& settings) {
     State& s = TheState();

@@ -1,14 +1,20 @@
 #include "game/purchasing/Purchases.h"
 
+#include "framework/services/ads/DisabledAds.h"
+#include "game/model/progression/artifacts/ArtifactSetState.h"
+#include "game/model/saving/PurchasesData.h"
+#include "game/purchasing/FreeBonuses.h"
+#include "game/purchasing/SpecialOfferGroup.h"
+
 namespace Game::Purchasing {
 
 Purchases::Purchases(const Game::Data::PurchasesData& data)
-    : purchaseCounter_(data.PurchaseCounterValue),
-      freeCalendar_(data.FreeCalendar),
-      freeDailyChest_(data.FreeDailyChest),
-      dailyOffer_(data.DailyOffer),
-      tempOfferGroup_(data.TempOfferGroup),
-      royalCourtOffers_(data.RoyalCourtOffers) {
+    : purchaseCounter_(data.PurchaseCounterValue), kept_(std::make_unique<Game::Data::PurchasesData>()) {
+    kept_->FreeCalendar = data.FreeCalendar;
+    kept_->FreeDailyChest = data.FreeDailyChest;
+    kept_->DailyOffer = data.DailyOffer;
+    kept_->TempOfferGroup = data.TempOfferGroup;
+    kept_->RoyalCourtOffers = data.RoyalCourtOffers;
     // What can fail comes before the registrations, so a failed build leaves no slot filled.
     specialOfferGroup_ = std::make_unique<Purchasing::SpecialOfferGroup>(data.SpecialOfferGroup,
                                                                          Data::PromoOfferConfig::LoadAll());
@@ -42,15 +48,15 @@ void Purchases::OnPurchased() {
 Game::Data::PurchasesData Purchases::GetData() const {
     Game::Data::PurchasesData data;
     data.PurchaseCounterValue = purchaseCounter_.Value();
-    data.FreeCalendar = freeCalendar_;
-    data.FreeDailyChest = freeDailyChest_;
+    data.FreeCalendar = kept_->FreeCalendar;
+    data.FreeDailyChest = kept_->FreeDailyChest;
     data.FreeBonuses = freeBonuses_->GetData();
     data.DisabledAds = disabledAds_->GetStateData();
     data.SpecialOfferGroup = specialOfferGroup_->GetData();
-    data.DailyOffer = dailyOffer_;
-    data.TempOfferGroup = tempOfferGroup_;
+    data.DailyOffer = kept_->DailyOffer;
+    data.TempOfferGroup = kept_->TempOfferGroup;
     data.ArtifactSets.Content = artifactSets_->GetStateData();
-    data.RoyalCourtOffers = royalCourtOffers_;
+    data.RoyalCourtOffers = kept_->RoyalCourtOffers;
     return data;
 }
 

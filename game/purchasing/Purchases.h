@@ -13,14 +13,22 @@
 
 #include "framework/common/Event.h"
 #include "framework/common/Singleton.h"
-#include "framework/services/ads/DisabledAds.h"
 #include "framework/values/library/IntValue.h"
-#include "game/model/saving/PurchasesData.h"
-#include "game/model/progression/artifacts/ArtifactSetState.h"
-#include "game/purchasing/FreeBonuses.h"
-#include "game/purchasing/SpecialOfferGroup.h"
+
+namespace Game::Data {
+struct PurchasesData;
+}
+namespace Pelm::Ads::Disabling {
+class DisabledAds;
+}
+namespace Game::Core::World::Artifacts {
+class ArtifactSetStateCollection;
+}
 
 namespace Game::Purchasing {
+
+class FreeBonuses;
+class SpecialOfferGroup;
 
 class Purchases : public Pelm::Common::Singleton<Purchases> {
 public:
@@ -48,15 +56,13 @@ private:
 
     Pelm::EventSource<> purchased_;
     PelmLibrary::IntValue purchaseCounter_;
-    Game::Data::FreeCalendarSavedData freeCalendar_;
-    Game::Data::FreeDailyChestData freeDailyChest_;
+    // The slices kept as saved: the free calendar, the daily chest, the daily and
+    // temporary offers and the royal-court offers; its other slices stay empty.
+    std::unique_ptr<Game::Data::PurchasesData> kept_;
     std::unique_ptr<Purchasing::FreeBonuses> freeBonuses_;
     std::unique_ptr<Pelm::Ads::Disabling::DisabledAds> disabledAds_;
     std::unique_ptr<Purchasing::SpecialOfferGroup> specialOfferGroup_;
-    Game::Data::DailyOfferStateData dailyOffer_;
-    Game::Data::TempOfferGroupData tempOfferGroup_;
     std::unique_ptr<Core::World::Artifacts::ArtifactSetStateCollection> artifactSets_;
-    Game::Data::RoyalCourtOfferCollectionData royalCourtOffers_;
 
     // Released before the members they watch.
     Pelm::ScopedConnection counterConnection_;

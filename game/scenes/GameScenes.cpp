@@ -68,6 +68,7 @@
 #include "game/model/state/GameInfoInitializer.h"
 #include "game/scenes/ExpeditionWindowScene.h"
 #include "game/scenes/FactoryWindowScene.h"
+#include "game/scenes/IslandMapScene.h"
 #include "game/scenes/StaffWindowsScene.h"
 #include "game/ui/windows/factory/FactoryManagerPage.h"
 #include "game/ui/windows/factory/FactoryMerchantPage.h"
@@ -75,6 +76,7 @@
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/StartLists.h"
 #include "game/ui/input/TapOnButton.h"
+#include "game/ui/world/ClosedRegionSelector.h"
 
 namespace Game::Scenes {
 
@@ -302,8 +304,10 @@ void BuildGameScene(const SceneSettings& settings) {
     // Over the factory window, whose staff slots open them.
     factoryWindow.managerSlot->SetManagersWindow(BuildFactoryManagersWindow(canvas, start));
     factoryWindow.merchantSlot->SetMerchantsWindow(BuildFactoryMerchantsWindow(canvas, start));
-    // Opened by code until the map's expedition marker comes.
-    BuildExpeditionWindow(canvas, start);
+    const ExpeditionWindows expedition = BuildExpeditionWindow(canvas, start);
+    // The map's taps open the windows above.
+    const IslandMapScene map = BuildIslandMap(camera, canvas, factoryWindow.window, start);
+    map.markerSelector->SetExpeditionWindow(expedition.expedition);
 
     GameObject* interstitialObject = Child("InterstitialAdTime", canvas, true);
     auto* interstitialTimer = Child("Timer", interstitialObject, true)->AddComponent<Engine::UI::Text>();

@@ -15,12 +15,27 @@
 #include "engine/data/RecordWriter.h"
 #include "framework/time/TimerTicker.h"
 #include "game/model/ModelFixture.h"
+#include "game/model/economy/expeditions/ExpeditionCollection.h"
+#include "game/model/economy/factories/Factory.h"
 #include "game/model/economy/island/Island.h"
+#include "game/model/economy/island/Prestige.h"
+#include "game/model/economy/island/RegionCollection.h"
 #include "game/model/economy/orders/OrderFactory.h"
+#include "game/model/economy/orders/OrderFactoryCollection.h"
+#include "game/model/economy/products/ProductCollection.h"
+#include "game/model/economy/researches/ResearchCollection.h"
 #include "game/model/economy/rewards/RewardAccrual.h"
 #include "game/model/economy/staff/ActiveFactoryManager.h"
 #include "game/model/economy/staff/FactoryManagerExperienceAccrue.h"
 #include "game/model/economy/staff/SalesFactoryMerchant.h"
+#include "game/model/economy/warehouses/Warehouse.h"
+#include "game/model/economy/warehouses/WarehouseProduct.h"
+#include "game/model/progression/artifacts/ArtifactSetState.h"
+#include "game/model/progression/artifacts/ArtifactState.h"
+#include "game/model/progression/artifacts/ArtifactStateCollection.h"
+#include "game/model/progression/artifacts/ArtifactStateGroup.h"
+#include "game/model/progression/rareores/RareMineState.h"
+#include "game/model/progression/rareores/RareOreMiningState.h"
 #include "game/model/saving/StartingSavedData.h"
 #include "game/model/state/bonuses/GlobalBonuses.h"
 #include "engine/core/Random.h"
@@ -43,7 +58,6 @@ class CompressedGameTest : public IsleTest::ModelTest {
 protected:
     void SetUp() override {
         ModelTest::SetUp();
-        ResetShared();
         // The tick source lives across the model's rebuilds, as it lives across scene loads.
         auto* tickerObject = Engine::GameObject::Create("TimerTicker");
         tickerObject->AddComponent<PelmLibrary::Tools::TimerTicker>();
@@ -53,16 +67,6 @@ protected:
         rewardsObject->AddComponent<Game::Purchasing::RewardAccrual>();
         Engine::Object::DontDestroyOnLoad(rewardsObject);
         Start(Game::Core::Saving::StartingSavedData().GetData());
-    }
-    void TearDown() override {
-        ModelTest::TearDown();
-        ResetShared();
-    }
-    static void ResetShared() {
-        PelmLibrary::Tools::TimerTicker::ResetForTests();
-        Game::Purchasing::RewardAccrual::ResetForTests();
-        Game::Core::World::RareOres::RareOreStateCollection::ResetForTests();
-        Game::Core::World::Artifacts::ArtifactStateCollection::ResetForTests();
     }
 
     void Start(const GameInfoStateData& data) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Resets.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -19,7 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
-#include "support/EngineFixture.h"
+#include "render/BackendFixture.h"
 
 using namespace Engine;
 using namespace Engine::UI;
@@ -65,17 +66,9 @@ std::string Describe(SDL_Color c) {
     return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
 }
 
-class Pixels : public IsleTest::EngineTest {
+class Pixels : public IsleTest::BackendTest {
 protected:
-    static void SetUpTestSuite() {
-        std::string error;
-        ASSERT_TRUE(Render::Backend::Start(true, &error)) << error;
-    }
-    static void TearDownTestSuite() { Render::Backend::Stop(); }
-
     void SetUp() override {
-        EngineTest::SetUp();
-        Screen::ResetForTests();
         Screen::SetResolution(kW, kH);
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
         ASSERT_NE(surface_, nullptr);
@@ -87,8 +80,6 @@ protected:
         renderer.reset();
         SDL_DestroyRenderer(target_);
         SDL_FreeSurface(surface_);
-        Engine::Application::ResetForTests();  // the cases of one test each start afresh
-        Screen::ResetForTests();
     }
 
     void Draw() {
@@ -137,6 +128,7 @@ TEST_F(Pixels, AnImageShowsItsColourAtItsCentreAndNothingAroundIt) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
+        Engine::Resets::RunAll();  // each case starts as a new test does
         SetUp();
         MakeImage(MakeCanvas(), {0, 0}, {100, 100}, c.color, c.sprite);
         Draw();
@@ -177,6 +169,7 @@ TEST_F(Pixels, AFilledImageIsCutAtItsFillAmount) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
+        Engine::Resets::RunAll();  // each case starts as a new test does
         SetUp();
         Image* image = MakeImage(MakeCanvas(), {0, 0}, {100, 100}, {1, 0, 0, 1}, c.sprite);
         image->SetType(Image::Type::Filled);
@@ -356,10 +349,47 @@ TEST_F(Pixels, ASlicedImageKeepsItsBorderWhereAStretchedOneWidensItAndATiledOneR
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
+        Engine::Resets::RunAll();  // each case starts as a new test does
         SetUp();
         Image* image = MakeImage(MakeCanvas(), {0, 0}, c.size, {1, 1, 1, 1}, "UI/button");
         image->SetType(c.type);
         Draw();
         EXPECT_EQ(dark(At(c.x, 100)), c.edge) << Describe(At(c.x, 100));
     }
+}
+
+TEST_F(Pixels, ASpriteWithAnArcAngleDrawsThatMuchOfItselfClockwiseFromTwelveOClock) {
+    auto* cameraObject = GameObject::Create("camera");
+    cameraObject->AddComponent<Camera>()->SetOrthographicSize(1);  // 100 pixels a unit
+    auto* sprite = GameObject::Create("ring");
+    sprite->transform()->SetLocalScale({20, 20, 1});  // the 8-pixel picture: 160 pixels
+    auto* ring = sprite->AddComponent<SpriteRenderer>();
+    ring->SetSprite("UI/white");
+    ring->SetColor({1, 0, 1, 1});
+    const SDL_Color magenta{255, 0, 255, 255};
+    struct Quarter {
+        int x, y;
+        const char* name;
+    };
+    // Clockwise from twelve o'clock: upper right, lower right, lower left, upper left.
+    const Quarter quarters[] = {{140, 140, "upper right"}, {140, 60, "lower right"}, {60, 60, "lower left"},
+                                {60, 140, "upper left"}};
+    struct Case {
+        float degrees;
+        int quartersShown;
+    };
+    for (const Case c : {Case{0, 0}, Case{90, 1}, Case{180, 2}, Case{270, 3}, Case{360, 4}, Case{-5, 0}}) {
+        ring->SetFloat("_Arc2", c.degrees);
+        Draw();
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(Near(At(quarters[i].x, quarters[i].y), magenta), i < c.quartersShown)
+                << c.degrees << " degrees, " << quarters[i].name << " " << Describe(At(quarters[i].x, quarters[i].y));
+    }
+    // Just past twelve o'clock on either side of the start.
+    ring->SetFloat("_Arc2", 10);
+    Draw();
+    EXPECT_TRUE(Near(At(105, 170), magenta)) << Describe(At(105, 170));
+    EXPECT_FALSE(Near(At(95, 170), magenta)) << Describe(At(95, 170));
+    EXPECT_EQ(ring->GetFloat("_Arc2"), 10);
+    EXPECT_EQ(ring->GetFloat("_Other"), 0) << "a property never set reads 0";
 }

@@ -18,32 +18,18 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
-#include "support/EngineFixture.h"
+#include "render/BackendFixture.h"
 
 using namespace Engine;
 
 namespace {
 
-class WindowInput : public IsleTest::EngineTest {
+class WindowInput : public IsleTest::BackendTest {
 protected:
-    static void SetUpTestSuite() {
-        std::string error;
-        ASSERT_TRUE(Render::Backend::Start(true, &error)) << error;
-    }
-    static void TearDownTestSuite() { Render::Backend::Stop(); }
-
     void SetUp() override {
-        EngineTest::SetUp();
-        Screen::ResetForTests();
-        Input::ResetForTests();
         std::string error;
         ASSERT_TRUE(window.Open("test", 540, 960, error)) << error;
         SDL_GetWindowSize(window.sdlWindow(), &pointsW, &pointsH);
-    }
-    void TearDown() override {
-        Input::ResetForTests();
-        Screen::ResetForTests();
-        EngineTest::TearDown();
     }
 
     static SDL_Event Mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
@@ -111,6 +97,34 @@ TEST_F(WindowInput, MouseButtonsWheelAndPositionReachTheEngineWithYCountedUp) {
     EXPECT_TRUE(Input::GetMouseButtonDown(1));
     EXPECT_EQ(Input::mouseScrollDelta(), (Vector2{0, -2}));
     EXPECT_EQ(Input::mousePosition().x, 30);
+}
+
+TEST_F(WindowInput, TheLeftButtonIsAFingerSoAClickIsATapOnTheMap) {
+    window.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 10, 20));
+    Frames(1);
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::GetTouch(0).position, (Vector2{10, static_cast<float>(Screen::height() - 20)}));
+    window.Handle(Mouse(SDL_MOUSEMOTION, 14, 20));
+    Frames(1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(Input::GetTouch(0).position.x, 14);
+    // A second press while held is the same finger, not a second one.
+    window.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 14, 20));
+    Frames(1);
+    EXPECT_EQ(Input::touchCount(), 1);
+    window.Handle(Mouse(SDL_MOUSEBUTTONUP, 16, 20));
+    Frames(1);
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::GetTouch(0).position.x, 16);
+    Frames(1);
+    EXPECT_EQ(Input::touchCount(), 0);
+    // The other buttons stay mouse buttons only.
+    window.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 30, 40, SDL_BUTTON_RIGHT));
+    Frames(1);
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_TRUE(Input::GetMouseButtonDown(1));
 }
 
 TEST_F(WindowInput, FingersAreTouchesAndTheFirstDrivesThePointer) {

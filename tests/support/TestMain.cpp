@@ -72,14 +72,29 @@ private:
     Engine::Debug::Sink previous_;
 };
 
+// The program's own settings, put back around every test: the paths and the
+// test thread as the main thread, with nothing queued for it.
+std::string& DataPath() {
+    static std::string path;
+    return path;
+}
+
+void RestoreProgramSettings() {
+    Engine::Paths::ResetForTests();
+    Engine::Paths::SetAssetsRoot(ISLE_TEST_ASSETS);
+    Engine::Paths::SetPersistentDataPath(DataPath());
+    Engine::MainThread::ResetForTests();
+    Engine::MainThread::MarkMainThread();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     DataDirectory data;
-    Engine::Paths::SetAssetsRoot(ISLE_TEST_ASSETS);
-    Engine::Paths::SetPersistentDataPath(data.Path());
-    Engine::MainThread::MarkMainThread();
+    DataPath() = data.Path();
+    RestoreProgramSettings();
+    Engine::Resets::Register(Engine::Resets::Stage::Services, &RestoreProgramSettings);
     ::testing::UnitTest::GetInstance()->listeners().Append(new TestIsolation);
     return RUN_ALL_TESTS();
 }

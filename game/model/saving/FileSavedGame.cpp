@@ -3,8 +3,11 @@
 #include <exception>
 
 #include "framework/storage/AesEncryption.h"
+#include "game/model/saving/GameInfoStateData.h"
 
 namespace Game {
+
+Data::GameInfoStateData FileSavedGame::CreateStartSavedData() const { return _startingSavedData.GetData(); }
 
 Data::GameInfoStateData FileSavedGame::FromText(const std::string& fileName,
                                                 const std::optional<std::string>& text) const {

@@ -17,7 +17,7 @@ public:
     Engine::Task<Data::GameInfoStateData> LoadAsync(const std::string& fileName) const override;
     void Save(const Data::GameInfoStateData& data, const std::string& fileName) const override;
     Engine::Task<bool> SaveAsync(const Data::GameInfoStateData& data, const std::string& fileName) const override;
-    Data::GameInfoStateData CreateStartSavedData() const override { return _startingSavedData.GetData(); }
+    Data::GameInfoStateData CreateStartSavedData() const override;
 
     // The record in a save text; the starting record when it does not decipher or read.
     Data::GameInfoStateData Decrypt(const std::optional<std::string>& encryptedData) const;

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "engine/core/Task.h"
-#include "game/model/saving/GameInfoStateData.h"
+namespace Game::Data {
+struct GameInfoStateData;
+}
 
 namespace Game {
 

@@ -15,6 +15,12 @@
 
 namespace MobilePlatform::Saving {
 
+void MobileSaveLoad::SetPlayServices(Pelm::PlayServices::GooglePlayServices* playServices) {
+    _playServices = playServices;
+}
+
+void MobileSaveLoad::SetGameInfo(Game::GameInfo* gameInfo) { _gameInfo = gameInfo; }
+
 using Game::Data::GameInfoStateData;
 using Pelm::Saving::SaveLoadState;
 

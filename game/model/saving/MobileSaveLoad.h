@@ -53,10 +53,8 @@ public:
     bool IsLoading() const { return isLoading_; }
 
     // Scene setup.
-    void SetPlayServices(Pelm::PlayServices::GooglePlayServices* playServices) {
-        _playServices = playServices;
-    }
-    void SetGameInfo(Game::GameInfo* gameInfo) { _gameInfo = gameInfo; }
+    void SetPlayServices(Pelm::PlayServices::GooglePlayServices* playServices);
+    void SetGameInfo(Game::GameInfo* gameInfo);
 
 protected:
     void OnAwake() override {}

@@ -5,6 +5,7 @@
 
 #include "engine/data/PlayerPrefs.h"
 #include "engine/data/RecordReader.h"
+#include "game/model/saving/GameInfoStateData.h"
 #include "game/model/saving/SaveLoadDataConvertor.h"
 
 namespace Game::Core::Saving {

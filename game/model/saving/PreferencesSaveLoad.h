@@ -2,7 +2,9 @@
 // "saved.data.pelm". Nothing in the game uses it.
 #pragma once
 
-#include "game/model/saving/GameInfoStateData.h"
+namespace Game::Data {
+struct GameInfoStateData;
+}
 
 namespace Game::Core::Saving {
 

@@ -1,6 +1,7 @@
 #include "game/model/saving/SaveDataConvertor.h"
 
 #include "engine/data/RecordReader.h"
+#include "game/model/saving/GameInfoStateData.h"
 
 namespace Game {
 

@@ -4,8 +4,11 @@
 #include <optional>
 #include <string>
 
-#include "game/model/saving/GameInfoStateData.h"
 #include "game/model/saving/StartingSavedData.h"
+
+namespace Game::Data {
+struct GameInfoStateData;
+}
 
 namespace Game {
 

@@ -9,6 +9,7 @@
 #include "engine/data/RecordReader.h"
 #include "engine/time/Clock.h"
 #include "framework/storage/AesEncryption.h"
+#include "game/model/saving/GameInfoStateData.h"
 
 namespace Game::Core::Saving {
 

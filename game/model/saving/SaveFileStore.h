@@ -16,7 +16,10 @@
 
 #include "engine/core/Task.h"
 #include "framework/storage/FileSaveLoad.h"
-#include "game/model/saving/GameInfoStateData.h"
+
+namespace Game::Data {
+struct GameInfoStateData;
+}
 
 namespace Game::Core::Saving {
 

@@ -4,6 +4,7 @@
 
 #include "engine/data/RecordReader.h"
 #include "framework/storage/AesEncryption.h"
+#include "game/model/saving/GameInfoStateData.h"
 #include "game/model/saving/SaveDataConvertor.h"
 #include "game/model/saving/StartingSavedData.h"
 

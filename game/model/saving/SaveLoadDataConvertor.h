@@ -5,7 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "game/model/saving/GameInfoStateData.h"
+namespace Game::Data {
+struct GameInfoStateData;
+}
 
 namespace Game {
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/model/saving/FileSavedGame.h"
 #include "game/model/saving/SaveOrder.h"
 
 namespace Game {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/core/Task.h"
-#include "game/model/saving/FileSavedGame.h"
+#include "game/model/saving/GameInfoStateData.h"
 #include "game/model/saving/ISaveLoadSavedGame.h"
 
 namespace Game {

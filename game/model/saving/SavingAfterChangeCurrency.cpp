@@ -7,6 +7,10 @@
 
 namespace Game::Saving {
 
+void SavingAfterChangeCurrency::SetGameInfo(GameInfo* gameInfo) { _gameInfo = gameInfo; }
+
+void SavingAfterChangeCurrency::SetSavingGame(Core::Saving::SavingGame* savingGame) { _savingGame = savingGame; }
+
 void SavingAfterChangeCurrency::Awake() {
     if (!_gameInfo) {
         Engine::Debug::LogError("SavingAfterChangeCurrency: no GameInfo is set");

@@ -7,16 +7,21 @@
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
 #include "framework/common/Event.h"
-#include "game/model/saving/SavingGame.h"
-#include "game/model/state/GameInfo.h"
+
+namespace Game {
+class GameInfo;
+}
+namespace Game::Core::Saving {
+class SavingGame;
+}
 
 namespace Game::Saving {
 
 class SavingAfterChangeCurrency : public Engine::Behaviour {
 public:
     // Scene wiring.
-    void SetGameInfo(GameInfo* gameInfo) { _gameInfo = gameInfo; }
-    void SetSavingGame(Core::Saving::SavingGame* savingGame) { _savingGame = savingGame; }
+    void SetGameInfo(GameInfo* gameInfo);
+    void SetSavingGame(Core::Saving::SavingGame* savingGame);
 
     void Awake() override;
 

@@ -8,6 +8,10 @@
 
 namespace Game::Saving {
 
+void SavingAfterPurchase::SetGameInfo(GameInfo* gameInfo) { _gameInfo = gameInfo; }
+
+void SavingAfterPurchase::SetSavingGame(Core::Saving::SavingGame* savingGame) { _savingGame = savingGame; }
+
 void SavingAfterPurchase::Awake() {
     if (!_gameInfo) {
         Engine::Transform* parent = transform()->parent();

@@ -5,16 +5,21 @@
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
 #include "framework/common/Event.h"
-#include "game/model/saving/SavingGame.h"
-#include "game/model/state/GameInfo.h"
+
+namespace Game {
+class GameInfo;
+}
+namespace Game::Core::Saving {
+class SavingGame;
+}
 
 namespace Game::Saving {
 
 class SavingAfterPurchase : public Engine::Behaviour {
 public:
     // Scene wiring.
-    void SetGameInfo(GameInfo* gameInfo) { _gameInfo = gameInfo; }
-    void SetSavingGame(Core::Saving::SavingGame* savingGame) { _savingGame = savingGame; }
+    void SetGameInfo(GameInfo* gameInfo);
+    void SetSavingGame(Core::Saving::SavingGame* savingGame);
     GameInfo* GetGameInfo() const { return _gameInfo.get(); }
 
     // An unset GameInfo is looked up on the parent object or below it.

@@ -4,12 +4,17 @@
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Resets.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "game/model/saving/SaveLoad.h"
 #include "game/model/state/GameInfo.h"
 
 namespace Game::Core::Saving {
+
+void SavingGame::SetGameInfo(GameInfo* gameInfo) { _gameInfo = gameInfo; }
+
+void SavingGame::SetSaveLoad(SaveLoad* saveLoad) { _saveLoad = saveLoad; }
 
 void SavingGame::Awake() {
     if (!instance_) instance_ = this;
@@ -105,5 +110,11 @@ void SavingGame::OnApplicationPause(bool paused) {
 }
 
 void SavingGame::OnApplicationQuit() { WriteNow(); }
+
+namespace {
+// Tests start from the state a new process has: no first saver yet.
+[[maybe_unused]] const bool resetRegistered =
+    Engine::Resets::Register(Engine::Resets::Stage::Services, &SavingGame::ResetForTests);
+}  // namespace
 
 }  // namespace Game::Core::Saving

@@ -16,11 +16,17 @@
 
 #include "engine/core/Object.h"
 #include "framework/update/MonoCache.h"
-#include "game/model/saving/GameInfoStateData.h"
-#include "game/model/saving/SaveLoad.h"
-#include "game/model/state/GameInfo.h"
+
+namespace Game {
+class GameInfo;
+}
+namespace Game::Data {
+struct GameInfoStateData;
+}
 
 namespace Game::Core::Saving {
+
+class SaveLoad;
 
 class SavingGame : public Pelm::MonoCache::MonoCache {
 public:
@@ -31,8 +37,8 @@ public:
     static void ResetForTests() { instance_.reset(); }
 
     // Scene wiring.
-    void SetGameInfo(GameInfo* gameInfo) { _gameInfo = gameInfo; }
-    void SetSaveLoad(SaveLoad* saveLoad) { _saveLoad = saveLoad; }
+    void SetGameInfo(GameInfo* gameInfo);
+    void SetSaveLoad(SaveLoad* saveLoad);
     void SetInterval(float seconds) { _interval = seconds; }
     float Interval() const { return _interval; }
 

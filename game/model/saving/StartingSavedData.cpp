@@ -1,6 +1,9 @@
 #include "game/model/saving/StartingSavedData.h"
 
 #include "engine/time/Clock.h"
+#include "game/model/saving/GameCurrencyData.h"
+#include "game/model/saving/GameInfoStateData.h"
+#include "game/model/saving/SystemInfoStateData.h"
 #include "game/model/state/Guid.h"
 
 namespace Game::Core::Saving {

@@ -2,9 +2,13 @@
 // nothing else. Made afresh on every call.
 #pragma once
 
-#include "game/model/saving/GameCurrencyData.h"
-#include "game/model/saving/GameInfoStateData.h"
-#include "game/model/saving/SystemInfoStateData.h"
+namespace Game::Core::Data {
+struct SystemInfoStateData;
+}
+namespace Game::Data {
+struct GameCurrencyData;
+struct GameInfoStateData;
+}  // namespace Game::Data
 
 namespace Game::Core::Saving {
 

@@ -13,17 +13,8 @@ namespace {
 
 using Engine::MainThread;
 
-class MainThreadTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        MainThread::ResetForTests();
-        MainThread::MarkMainThread();
-    }
-    void TearDown() override {
-        MainThread::ResetForTests();
-        MainThread::MarkMainThread();
-    }
-};
+// The test program marks this thread as the main one, with an empty queue, around every test.
+class MainThreadTest : public ::testing::Test {};
 
 TEST_F(MainThreadTest, PumpRunsWhatWasQueuedInOrderAndLeavesNewPostsForTheNextPump) {
     std::vector<int> order;
@@ -84,7 +75,7 @@ TEST_F(MainThreadTest, TheMainThreadIsTheMarkedOneOrElseTheFirstToPump) {
     std::thread([&] { otherIsMain = MainThread::IsMainThread(); }).join();
     EXPECT_FALSE(otherIsMain);
 
-    MainThread::ResetForTests();
+    MainThread::ResetForTests();  // no thread marked: the first to pump takes the role
     EXPECT_FALSE(MainThread::IsMainThread());
     bool pumperIsMain = false;
     std::thread([&] {
@@ -120,7 +111,7 @@ TEST_F(MainThreadTest, RunUntilPumpsUntilDoneOrTimesOut) {
 TEST_F(MainThreadTest, ResetDropsQueuedActions) {
     bool ran = false;
     MainThread::Post([&] { ran = true; });
-    MainThread::ResetForTests();
+    MainThread::ResetForTests();  // the reset under test
     MainThread::Pump();
     EXPECT_FALSE(ran);
 }

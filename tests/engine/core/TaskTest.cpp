@@ -19,17 +19,9 @@ using Engine::MainThread;
 using Engine::Task;
 using Engine::TaskCompletionSource;
 
+// The test program marks this thread as the main one, with an empty queue, around every test.
 class TaskTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        MainThread::ResetForTests();
-        MainThread::MarkMainThread();
-    }
-    void TearDown() override {
-        MainThread::ResetForTests();
-        MainThread::MarkMainThread();
-    }
-
     template <class T>
     static bool Finish(const Task<T>& task) {
         return MainThread::RunUntil([&] { return task.IsCompleted(); }, 10.0);

@@ -37,22 +37,15 @@ private:
     std::optional<std::string> old_;
 };
 
+// The test program puts its own paths back around every test.
 class PathsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        data_ = Paths::PersistentDataPath();
-        assets_ = Paths::AssetsRoot();
-        scratch_ = fs::path(data_) / "paths";
+        scratch_ = fs::path(Paths::PersistentDataPath()) / "paths";
         fs::remove_all(scratch_);
     }
-    void TearDown() override {
-        Paths::SetPersistentDataPath(data_);
-        Paths::SetAssetsRoot(assets_);
-        fs::remove_all(scratch_);
-    }
+    void TearDown() override { fs::remove_all(scratch_); }
 
-    std::string data_;
-    std::string assets_;
     fs::path scratch_;
 };
 
@@ -83,7 +76,7 @@ TEST_F(PathsTest, TheDefaultDataDirectoryFollowsXdgThenHome) {
     for (const auto& c : cases) {
         ScopedEnv xdgEnv("XDG_DATA_HOME", c.xdg);
         ScopedEnv homeEnv("HOME", c.home);
-        Paths::ResetForTests();
+        Paths::ResetForTests();  // each case starts from no settings at all
         Paths::SetProductName("some-game");
         EXPECT_EQ(Paths::PersistentDataPath(), c.expected);
         EXPECT_TRUE(fs::is_directory(c.expected));
@@ -92,20 +85,20 @@ TEST_F(PathsTest, TheDefaultDataDirectoryFollowsXdgThenHome) {
     {
         // No name from the application: no folder to guess.
         ScopedEnv homeEnv("HOME", home.c_str());
-        Paths::ResetForTests();
+        Paths::ResetForTests();  // and so without a name
         EXPECT_THROW(Paths::PersistentDataPath(), std::runtime_error);
     }
     for (const char* bad : {"", "a/b", "..", "."}) EXPECT_THROW(Paths::SetProductName(bad), std::invalid_argument);
 
     ScopedEnv xdgEnv("XDG_DATA_HOME", nullptr);
     ScopedEnv homeEnv("HOME", nullptr);
-    Paths::ResetForTests();
+    Paths::ResetForTests();  // a name, but neither variable
     Paths::SetProductName("some-game");
     EXPECT_THROW(Paths::PersistentDataPath(), std::runtime_error);
 }
 
 TEST_F(PathsTest, TheDefaultAssetsRootIsFoundBesideOrAboveTheExecutable) {
-    Paths::ResetForTests();
+    Paths::ResetForTests();  // drops the test program's assets root to find the default
     // The test program lives one level below the build's assets link.
     const fs::path exeDir = fs::read_symlink("/proc/self/exe").parent_path();
     const fs::path expected = fs::exists(exeDir / "assets") ? exeDir / "assets" : exeDir.parent_path() / "assets";

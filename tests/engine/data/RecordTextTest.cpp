@@ -53,6 +53,20 @@ struct Every {
 ISLE_RECORD(Every, Flag, Tiny, Byte, Small, Number, Count, Long, Huge, Single, Real, Paint, Text, Ints, Bits,
             Grid, Maybe, MaybeLeaf, ByName, Lists, Inner);
 
+// Fields whose declared values are not the zero of their type.
+struct Defaults {
+    bool Flag = true;
+    int Number = 7;
+    double Real = 2.5;
+    Colour Paint = Colour::Red;
+    std::string Text = "kept";
+    std::vector<int> Ints{1, 2};
+    std::optional<int> Maybe = 3;
+    Leaf Inner{4, 5.5};
+    bool operator==(const Defaults&) const = default;
+};
+ISLE_RECORD(Defaults, Flag, Number, Real, Paint, Text, Ints, Maybe, Inner);
+
 struct Level3 {
     std::vector<Leaf> Leaves;
     bool operator==(const Level3&) const = default;
@@ -79,6 +93,7 @@ using Engine::FromJsonText;
 using Engine::RecordError;
 using Engine::ToJsonText;
 using RecordTextTest::Colour;
+using RecordTextTest::Defaults;
 using RecordTextTest::Every;
 using RecordTextTest::Leaf;
 
@@ -250,6 +265,9 @@ TEST(RecordTextRead, AgreesWithTheDocument) {
          false},  // past 64 bits: the document reads them as doubles
         {R"({"Real":1E5,"Single":2.5e-3,"Number":0,"Long":-0,"Maybe":1e308,"Count":4.9e-324})", true},
         {R"({"Real":1e-400,"Single":-1e-400})", true},  // below double: 0 and -0, as the document reads them
+        {R"({"Numbe":1,"NumberX":2,"Num\"ber":3,"Number\u0000":4,"Paint":null,"Bits":null})", true},  // near names
+        {R"({"Flag":null,"Tiny":null,"Huge":null,"Single":null,"Real":null,"Paint":1,"MaybeLeaf":null})", true},
+        {R"({"Numbe\u0072":4,"\u0050aint":200,"Inner":{"I\u0064":3}})", true},
         {R"({"Number":1,"Number":2})", false},  // repeated key: the document keeps the last
         {R"({"ByName":{"a":{"Id":1},"a":{"Value":2}}})", false},
         {R"({"Inner":{"Id":1},"Inner":{"Value":2}})", false},
@@ -264,6 +282,17 @@ TEST(RecordTextRead, AgreesWithTheDocument) {
         }
         EXPECT_EQ(FromJsonText<Every>(c.text), expected);
     }
+}
+
+// A null leaves a field as the record declares it, in the direct reader as in the document.
+TEST(RecordTextRead, NullKeepsTheDeclaredValue) {
+    const std::string text =
+        R"({"Flag":null,"Number":null,"Real":null,"Paint":null,"Text":null,"Ints":null,"Maybe":null,)"
+        R"("Inner":{"Id":null,"Value":null}})";
+    Defaults direct;
+    ASSERT_TRUE(Engine::detail::TryReadRootText(text, direct));
+    EXPECT_EQ(direct, Defaults{});
+    EXPECT_EQ(Engine::FromJson<Defaults>(Engine::detail::ParseRecordText(text, "Defaults")), Defaults{});
 }
 
 TEST(RecordTextRead, ErrorsAreTheDocumentsErrors) {

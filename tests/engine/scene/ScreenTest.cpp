@@ -8,10 +8,7 @@ using namespace Engine;
 
 namespace {
 
-class ScreenSize : public ::testing::Test {
-protected:
-    void TearDown() override { Screen::ResetForTests(); }
-};
+class ScreenSize : public ::testing::Test {};
 
 }  // namespace
 

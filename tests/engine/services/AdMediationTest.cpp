@@ -79,7 +79,6 @@ protected:
     void SetUp() override {
         AdMediation::UseManualTimeForTests();
     }
-    void TearDown() override { AdMediation::ResetForTests(); }
 
     // Initialises both types with the recorder listening everywhere and lets
     // the first answers (after `delay`) arrive.

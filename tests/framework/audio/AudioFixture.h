@@ -20,13 +20,9 @@ protected:
 
     void SetUp() override {
         EngineTest::SetUp();
-        ResetStatics();
         settings = Engine::GameObject::Create("GameSettings")->AddComponent<GameSettings>();
     }
-    void TearDown() override {
-        EngineTest::TearDown();
-        ResetStatics();
-    }
+    // For a test that starts the sound afresh within itself.
     static void ResetStatics() {
         GameSettings::ResetForTests();
         Audio::ResetForTests();

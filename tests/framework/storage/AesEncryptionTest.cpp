@@ -74,6 +74,53 @@ TEST_F(Cipher, BytesAndTextEncipherAlike) {
     EXPECT_EQ(AesEncryption::Encrypt(bytes), AesEncryption::Encrypt(std::string_view("012")));
 }
 
+// Lengths about the cipher's block (16 bytes), the Base64 quantum (3) and the
+// decoder's wide steps (24 and 12 bytes a step, 3,072 a piece), and long texts.
+TEST_F(Cipher, RoundTripsOnEveryEdge) {
+    const std::size_t sizes[] = {0,    1,    2,    3,    15,   16,   17,   23,   24,   25,   47,   48,
+                                 49,   95,   96,   97,   3071, 3072, 3073, 3087, 3088, 6143, 6144, 6145,
+                                 9216, 20000, 100003};
+    for (const std::size_t size : sizes) {
+        SCOPED_TRACE(size);
+        std::string plain(size, ' ');
+        for (std::size_t i = 0; i < size; ++i) plain[i] = static_cast<char>('!' + (i * 7 + i / 13) % 90);
+        const std::string cipher = AesEncryption::Encrypt(plain);
+        EXPECT_EQ(cipher.size(), (size + 15) / 16 * 16 / 3 * 4 + ((size + 15) / 16 * 16 % 3 ? 4 : 0));
+        EXPECT_EQ(AesEncryption::Decrypt(cipher), plain);
+    }
+}
+
+// Text outside ASCII in any piece of a long text is still checked and kept or replaced.
+TEST_F(Cipher, Utf8IsCheckedInEveryPieceOfALongText) {
+    for (const std::size_t at : {std::size_t{0}, std::size_t{3071}, std::size_t{3072}, std::size_t{9000}, std::size_t{19998}}) {
+        SCOPED_TRACE(at);
+        std::string valid(20000, 'a');
+        valid.replace(at, 2, "\xC3\xA9");
+        EXPECT_EQ(AesEncryption::Decrypt(AesEncryption::Encrypt(valid)), valid);
+        std::string broken(20000, 'a');
+        broken[at] = '\xFF';
+        std::string expected = broken;
+        expected.replace(at, 1, "\xEF\xBF\xBD");
+        EXPECT_EQ(AesEncryption::Decrypt(AesEncryption::Encrypt(broken)), expected);
+    }
+}
+
+// A long text is refused for a bad character anywhere, and read past white space anywhere.
+TEST_F(Cipher, LongBase64IsCheckedAndSpacedAnywhere) {
+    const std::string plain(5000, 'q');
+    const std::string cipher = AesEncryption::Encrypt(plain);
+    for (const std::size_t at : {std::size_t{0}, std::size_t{5}, std::size_t{31}, std::size_t{32}, std::size_t{40},
+                                 std::size_t{4095}, std::size_t{4096}, cipher.size() - 3}) {
+        SCOPED_TRACE(at);
+        std::string damaged = cipher;
+        damaged[at] = '*';
+        EXPECT_EQ(AesEncryption::Decrypt(damaged), std::nullopt);
+        std::string spaced = cipher;
+        spaced.insert(at, "\r\n");
+        EXPECT_EQ(AesEncryption::Decrypt(spaced), plain);
+    }
+}
+
 TEST_F(Cipher, BadInputGivesNullWithoutThrowing) {
     const std::string twentyBytes = "AAECAwQFBgcICQoLDA0ODxAREhM=";  // Base64 of 20 bytes
     const std::vector<std::optional<std::string>> cases = {

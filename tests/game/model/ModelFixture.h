@@ -32,7 +32,6 @@ class ModelTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        ResetAll();
         Engine::Clock::SetOverride(Engine::DateTime::FromLocal(2024, 5, 17, 12, 0, 0));
         RemoveSaveFiles();
     }
@@ -40,11 +39,11 @@ protected:
         Pelm::Saving::FileSaveLoad::WaitForIdle();
         Engine::MainThread::Pump();
         EngineTest::TearDown();
-        ResetAll();
         Engine::Clock::ClearOverride();
         RemoveSaveFiles();
     }
 
+    // A run of the game ends within a test: the next boot finds the model's slots empty.
     static void ResetAll() {
         Game::GameInfo::ResetForTests();
         Pelm::Settings::GameSettings::ResetForTests();

@@ -8,7 +8,9 @@
 #include "engine/data/RecordReader.h"
 #include "engine/time/Clock.h"
 #include "framework/common/Singleton.h"
+#include "framework/services/ads/DisabledAds.h"
 #include "framework/time/TimeFixture.h"
+#include "game/purchasing/FreeBonuses.h"
 
 namespace {
 
@@ -19,15 +21,8 @@ using PurchasesSlot = Pelm::Common::Singleton<Purchases>;
 
 class PurchasesTest : public IsleTest::TimeTest {
 protected:
-    void SetUp() override {
-        TimeTest::SetUp();
-        PurchasesSlot::ResetForTests();
-        DisabledAdsSlot::ResetForTests();
-    }
     void TearDown() override {
         purchases.reset();
-        PurchasesSlot::ResetForTests();
-        DisabledAdsSlot::ResetForTests();
         TimeTest::TearDown();
     }
 

@@ -68,6 +68,7 @@ using Pelm::Initialization::Initializer;
 
 constexpr const char* kMain = "SavedGame.pelm";
 constexpr const char* kBackup = "SavedGame_backup.pelm";
+
 class GameScenesTest : public IsleTest::LiveSceneTest {
 protected:
     // One application start: the scenes registered and the preload scene loaded.

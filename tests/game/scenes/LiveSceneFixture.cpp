@@ -14,7 +14,6 @@ constexpr double kPatience = 60;  // seconds the ad stand-in's thread may take: 
 
 void LiveSceneTest::SetUp() {
     ModelTest::SetUp();
-    ResetServices();
     Engine::AdMediation::UseManualTimeForTests();
     CountStarts();
 }
@@ -22,7 +21,6 @@ void LiveSceneTest::SetUp() {
 void LiveSceneTest::TearDown() {
     initialized_.Disconnect();
     ModelTest::TearDown();
-    ResetServices();
 }
 
 void LiveSceneTest::ResetServices() {

@@ -1,6 +1,6 @@
-// A test of the game's own scenes: the scene services reset around each test, the ad stand-in on
-// manual time, a count of the scene starts the initializer finished, frames that let the background
-// reads and the ad thread through, and the end of a run as the application ends it.
+// A test of the game's own scenes: the ad stand-in on manual time, a count of the scene starts the
+// initializer finished, frames that let the background reads and the ad thread through, and the end of
+// a run as the application ends it.
 #pragma once
 
 #include <functional>
@@ -15,6 +15,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // What a new run of the program starts without, for a test that quits and starts again (the test
+    // program resets them around every test).
     static void ResetServices();
     // Frames (background reads and the ad thread let through) until the condition holds; false after 400.
     // Each frame moves game time on by `frameSeconds`.

@@ -1,6 +1,22 @@
 #include "game/model/economy/island/Island.h"
 
 #include "framework/time/TimerTicker.h"
+#include "game/model/economy/expeditions/ExpeditionCollection.h"
+#include "game/model/economy/island/IslandRegionOpener.h"
+#include "game/model/economy/island/Prestige.h"
+#include "game/model/economy/island/PrestigeCounter.h"
+#include "game/model/economy/island/RegionCollection.h"
+#include "game/model/economy/orders/OrderFactoryCollection.h"
+#include "game/model/economy/orders/OrderFactoryOpener.h"
+#include "game/model/economy/products/ProductCollection.h"
+#include "game/model/economy/researches/ResearchCollection.h"
+#include "game/model/economy/warehouses/Warehouse.h"
+#include "game/model/progression/artifacts/ArtifactStateCollection.h"
+#include "game/model/progression/missions/MissionStateCollection.h"
+#include "game/model/progression/rareores/RareOreMiningState.h"
+#include "game/model/progression/royalcourt/RoyalCourtState.h"
+#include "game/model/progression/talents/RelatedTalentStateCollection.h"
+#include "game/model/saving/IslandData.h"
 #include "game/model/state/GameCurrency.h"
 
 namespace Game {
@@ -41,6 +57,8 @@ void Island::OpenRegionsAndFactories() {
 }
 
 Island::~Island() = default;
+
+int Island::CurrentExpeditionId() const { return expeditions_->Current().Id(); }
 
 void Island::SetPrestigeValue() {
     warehouse_->SetPrestigeValue();

@@ -7,26 +7,39 @@
 #include <memory>
 
 #include "framework/common/Singleton.h"
-#include "game/model/economy/expeditions/ExpeditionCollection.h"
-#include "game/model/economy/island/IslandRegionOpener.h"
-#include "game/model/economy/island/Prestige.h"
-#include "game/model/economy/island/PrestigeCounter.h"
-#include "game/model/economy/island/RegionCollection.h"
-#include "game/model/economy/orders/OrderFactoryCollection.h"
-#include "game/model/economy/orders/OrderFactoryOpener.h"
-#include "game/model/economy/products/ProductCollection.h"
-#include "game/model/economy/researches/ResearchCollection.h"
-#include "game/model/economy/warehouses/Warehouse.h"
-#include "game/model/saving/IslandData.h"
-#include "game/model/progression/artifacts/ArtifactStateCollection.h"
-#include "game/model/progression/missions/MissionStateCollection.h"
-#include "game/model/progression/rareores/RareOreMiningState.h"
-#include "game/model/progression/royalcourt/RoyalCourtState.h"
-#include "game/model/progression/talents/RelatedTalentStateCollection.h"
 
 namespace Game {
 
+class ExpeditionCollection;
 class GameCurrency;
+class IslandRegionOpener;
+class OrderFactoryCollection;
+class OrderFactoryOpener;
+class Prestige;
+class PrestigeCounter;
+class ProductCollection;
+class RegionCollection;
+class ResearchCollection;
+class Warehouse;
+
+namespace Data {
+struct IslandData;
+}
+namespace Core::World::Artifacts {
+class ArtifactStateCollection;
+}
+namespace Core::World::Missions {
+class MissionStateCollection;
+}
+namespace Core::World::RareOres {
+class RareOreMiningState;
+}
+namespace Core::World::RoyalCourt {
+class RoyalCourtState;
+}
+namespace Core::World::Talents {
+class RelatedTalentStateCollection;
+}
 
 class Island : public Pelm::Common::Singleton<Island> {
 public:
@@ -59,7 +72,7 @@ public:
 private:
     void Build(const Data::IslandData& data, GameCurrency& currency);
     void OpenRegionsAndFactories();
-    int CurrentExpeditionId() const { return expeditions_->Current().Id(); }
+    int CurrentExpeditionId() const;
 
     // Declared first so it goes last: every other member refers to products.
     std::unique_ptr<ProductCollection> products_;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "game/model/economy/island/Island.h"
+#include "game/model/progression/artifacts/ArtifactStateCollection.h"
 
 namespace Game::Core::World::Artifacts {
 

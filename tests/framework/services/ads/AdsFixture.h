@@ -79,15 +79,11 @@ public:
 
 class AdsTest : public EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        ResetSingletons();
-    }
     void TearDown() override {
         disabledAds.reset();
         EngineTest::TearDown();
-        ResetSingletons();
     }
+    // For a case of a table that starts the ad scene afresh within one test.
     static void ResetSingletons() {
         Pelm::Common::SingletonBehaviour<Pelm::Ads::Advertisements>::ResetForTests();
         Pelm::Common::Singleton<Pelm::Ads::Disabling::DisabledAds>::ResetForTests();

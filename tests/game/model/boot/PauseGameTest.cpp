@@ -22,7 +22,6 @@ class PauseGameTest : public IsleTest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Reset();
         PauseGame::SetSteadyClockForTests([this] { return steady; });
         Engine::Clock::SetOverride(Engine::DateTime::FromLocal(2024, 5, 17, 12, 0, 0));
         Engine::GameObject* root = Engine::GameObject::Create("Game");
@@ -31,13 +30,8 @@ protected:
     }
     void TearDown() override {
         EngineTest::TearDown();
-        Reset();
         PauseGame::SetSteadyClockForTests({});
         Engine::Clock::ClearOverride();
-    }
-    static void Reset() {
-        Pelm::Common::SingletonBehaviour<PauseGame>::ResetForTests();
-        Pelm::Common::SingletonBehaviour<TimerTicker>::ResetForTests();
     }
 
     double steady = 1000;

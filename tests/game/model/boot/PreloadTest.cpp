@@ -34,15 +34,6 @@ public:
 
 class PreloadTest : public IsleTest::EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        Engine::SceneManager::ResetForTests();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        Engine::SceneManager::ResetForTests();
-    }
-
     // A percentage bar with its label and a recording bar.
     PreloadProgressBar* MakeBar(Engine::GameObject* parent = nullptr) {
         Engine::GameObject* object =

@@ -7,8 +7,15 @@
 
 #include "engine/data/RecordReader.h"
 #include "engine/data/RecordWriter.h"
+#include "framework/values/Level.h"
+#include "game/model/economy/island/IslandRegion.h"
+#include "game/model/economy/island/Prestige.h"
+#include "game/model/economy/island/RegionCollection.h"
+#include "game/model/economy/products/Product.h"
+#include "game/model/economy/products/ProductCollection.h"
 #include "game/model/progression/ProgressionFixture.h"
 #include "game/model/progression/achievements/AchievementStateCollection.h"
+#include "game/model/saving/IslandData.h"
 #include "game/model/state/StateTutorial.h"
 
 namespace {

@@ -77,17 +77,7 @@ class ArtifactTest : public IsleTest::TimeTest {
 protected:
     void SetUp() override {
         TimeTest::SetUp();
-        ResetShared();
         Engine::Random::InitState(11);
-    }
-    void TearDown() override {
-        TimeTest::TearDown();
-        ResetShared();
-    }
-    static void ResetShared() {
-        ArtifactStateCollection::ResetForTests();
-        RareOres::RareOreStateCollection::ResetForTests();
-        Game::Core::Saving::SavingGame::ResetForTests();
     }
     std::unique_ptr<ArtifactStateGroup> MakeGroup(std::vector<Game::Data::ArtifactStateData> artifacts,
                                                   int activeId = 0) {
@@ -498,7 +488,7 @@ TEST_F(CraftingTest, AmountsStartAtTheirMinimumAndEveryStepRecomputesAndSavesAls
     // At the maximum a step is absorbed but still heard.
     int changes = 0;
     auto watch = repair.TargetVolume().Changed().Subscribe([&](int, int, int) { ++changes; });
-    Game::Core::Saving::SavingGame::ResetForTests();
+    Game::Core::Saving::SavingGame::ResetForTests();  // the second saver takes the first one's place
     Engine::Object::Destroy(saver->gameObject());
     Frames(1);
     Engine::GameObject* saving2 = Engine::GameObject::Create("Saver2");

@@ -11,7 +11,10 @@
 #include "game/model/economy/factories/Factory.h"
 #include "game/model/economy/factories/Production.h"
 #include "game/model/economy/island/IslandRegion.h"
+#include "game/model/economy/island/Prestige.h"
+#include "game/model/economy/island/RegionCollection.h"
 #include "game/model/economy/products/Product.h"
+#include "game/model/economy/products/ProductCollection.h"
 #include "game/model/economy/warehouses/Warehouse.h"
 #include "game/model/economy/warehouses/WarehouseProduct.h"
 #include "game/model/progression/ProgressionFixture.h"
@@ -19,6 +22,7 @@
 #include "engine/scene/GameObject.h"
 #include "framework/localization/Localization.h"
 #include "framework/time/TimeConvertor.h"
+#include "game/model/saving/IslandData.h"
 
 namespace {
 

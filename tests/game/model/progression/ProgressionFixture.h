@@ -8,11 +8,17 @@
 
 #include "framework/common/Singleton.h"
 #include "framework/time/TimeFixture.h"
+#include "framework/values/Level.h"
 #include "game/model/economy/island/Island.h"
+#include "game/model/economy/island/IslandRegion.h"
+#include "game/model/economy/island/RegionCollection.h"
+#include "game/model/economy/products/Product.h"
+#include "game/model/economy/products/ProductCollection.h"
 #include "game/model/economy/staff/ActiveFactoryManager.h"
 #include "game/model/economy/staff/FactoryManagerExperienceAccrue.h"
 #include "game/model/economy/staff/SalesFactoryMerchant.h"
 #include "game/model/progression/missions/MissionWorld.h"
+#include "game/model/saving/IslandData.h"
 #include "game/model/state/GameCurrency.h"
 #include "game/model/state/bonuses/GlobalBonuses.h"
 
@@ -24,7 +30,6 @@ protected:
 
     void SetUp() override {
         TimeTest::SetUp();
-        ResetShared();
         currency = std::make_unique<Game::GameCurrency>(Game::Data::GameCurrencyData{});
         island = std::make_unique<Game::Island>(Game::Data::IslandData{}, *currency);
     }
@@ -32,9 +37,6 @@ protected:
         island.reset();
         currency.reset();
         TimeTest::TearDown();
-        ResetShared();
-    }
-    static void ResetShared() {
     }
 
     Game::Core::World::Missions::MissionWorld World() {

@@ -12,6 +12,9 @@
 #include "framework/time/TimerTicker.h"
 #include "game/model/ModelFixture.h"
 #include "game/model/economy/island/Island.h"
+#include "game/model/economy/island/IslandRegion.h"
+#include "game/model/economy/island/Prestige.h"
+#include "game/model/economy/island/RegionCollection.h"
 #include "game/model/progression/rareores/RareOreMiningState.h"
 #include "game/model/saving/StartingSavedData.h"
 #include "game/model/state/bonuses/GlobalBonuses.h"
@@ -34,15 +37,7 @@ class RareOreTest : public IsleTest::TimeTest {
 protected:
     void SetUp() override {
         TimeTest::SetUp();
-        ResetShared();
         Engine::Random::InitState(7);
-    }
-    void TearDown() override {
-        TimeTest::TearDown();
-        ResetShared();
-    }
-    static void ResetShared() {
-        RareOreStateCollection::ResetForTests();
     }
 };
 
@@ -83,7 +78,7 @@ TEST_F(RareOreTest, TheChanceIsTheBaseTimesOnePlusTheGlobalGroupWithTheAdBonusIn
     const Case cases[] = {{false, 0, 1}, {true, 0, 2}, {false, 0.5, 1.5}, {true, 0.5, 2.5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.adWatched << " " << c.otherBonus);
-        ResetShared();
+        RareOreStateCollection::ResetForTests();  // each case registers its own dropping chance
         {
             RareOreStateCollection ores({}, {Ore(1, 0.2, 10), Ore(2, 0.05, 10)});
             // What the bonus dispatch does once the model is built.
@@ -119,17 +114,10 @@ class RareMineTest : public IsleTest::ModelTest {
 protected:
     void SetUp() override {
         ModelTest::SetUp();
-        PelmLibrary::Tools::TimerTicker::ResetForTests();
-        RareOreStateCollection::ResetForTests();
         Engine::GameObject::Create("TimerTicker")->AddComponent<PelmLibrary::Tools::TimerTicker>();
         boot = StartBoot(false);
         boot.gameInfo->InitData(Game::Core::Saving::StartingSavedData().GetData());
         ASSERT_TRUE(boot.gameInfo->IsLoaded());
-    }
-    void TearDown() override {
-        ModelTest::TearDown();
-        PelmLibrary::Tools::TimerTicker::ResetForTests();
-        RareOreStateCollection::ResetForTests();
     }
     RareOreMiningState& Mining() { return boot.gameInfo->Island()->RareOreMining(); }
     RareMineState& Mine(int id) { return *Mining().RareMines().GetItem(id); }

@@ -28,13 +28,9 @@ class WorldStatesTest : public IsleTest::TimeTest {
 protected:
     void SetUp() override {
         TimeTest::SetUp();
-        ResetShared();
     }
     void TearDown() override {
         TimeTest::TearDown();
-        ResetShared();
-    }
-    static void ResetShared() {
     }
     static std::int64_t FileTimeIn(double seconds) {
         return Engine::Clock::Now().AddSeconds(seconds).ToFileTime();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Resets.h"
 #include "engine/core/Time.h"
 #include "engine/data/RecordReader.h"
 #include "engine/data/Resources.h"
@@ -56,15 +57,6 @@ private:
 
 class MobileDriver : public IsleTest::ModelTest {
 protected:
-    void SetUp() override {
-        ModelTest::SetUp();
-        Pelm::Common::SingletonBehaviour<Pelm::PlayServices::GooglePlayServices>::ResetForTests();
-    }
-    void TearDown() override {
-        ModelTest::TearDown();
-        Pelm::Common::SingletonBehaviour<Pelm::PlayServices::GooglePlayServices>::ResetForTests();
-    }
-
     struct Rig {
         Game::GameInfo* gameInfo = nullptr;
         MobileSaveLoad* driver = nullptr;
@@ -225,6 +217,7 @@ TEST_F(MobileDriver, CloudTextThatCannotBeUsedFallsBackToTheLocalSave) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
+        Engine::Resets::RunAll();  // each case starts as a new test does
         SetUp();
         WriteRecord(kMain, Played("a", 10, 250));
         Engine::LogCapture log;

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "framework/services/ads/DisabledAds.h"
 #include "game/model/ModelFixture.h"
 #include "game/model/saving/SavingAfterPurchase.h"
 #include "game/model/saving/SavingAfterRewardAds.h"

@@ -4,6 +4,8 @@
 
 #include "engine/data/Record.h"
 #include "engine/time/Clock.h"
+#include "game/model/saving/GameCurrencyData.h"
+#include "game/model/saving/GameInfoStateData.h"
 
 namespace {
 

@@ -49,10 +49,7 @@ TEST(GoldCurrency, AddSilentRaisesValueChangedButNotAdded) {
     EXPECT_EQ(gold.Value(), 15.5);
 }
 
-class Currencies : public ::testing::Test {
-protected:
-    void TearDown() override { Pelm::Common::Singleton<Game::GameCurrency>::ResetForTests(); }
-};
+class Currencies : public ::testing::Test {};
 
 TEST_F(Currencies, BuiltFromTheRecordAndGivenBack) {
     Game::Data::GameCurrencyData data;

@@ -8,6 +8,10 @@
 #include "engine/data/RecordReader.h"
 #include "game/model/economy/EconomyFixture.h"
 #include "game/model/economy/island/Island.h"
+#include "game/model/economy/island/Prestige.h"
+#include "game/model/economy/island/RegionCollection.h"
+#include "game/model/economy/orders/OrderFactoryCollection.h"
+#include "game/model/saving/IslandData.h"
 #include "game/model/state/GameCurrency.h"
 
 namespace {

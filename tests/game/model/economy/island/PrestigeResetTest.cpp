@@ -7,6 +7,8 @@
 #include "framework/time/TimerTicker.h"
 #include "game/model/ModelFixture.h"
 #include "game/model/economy/island/Island.h"
+#include "game/model/economy/island/Prestige.h"
+#include "game/model/economy/island/RegionCollection.h"
 #include "game/model/economy/staff/ActiveFactoryManager.h"
 #include "game/model/economy/staff/FactoryManagerExperienceAccrue.h"
 #include "game/model/economy/staff/SalesFactoryMerchant.h"
