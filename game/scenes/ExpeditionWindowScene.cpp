@@ -8,20 +8,16 @@
 #include "config/common/ConfigAssets.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/FormattedLocalizedTmp.h"
 #include "framework/localization/LocalizedTmp.h"
 #include "framework/ui/ads/AdsButtonsState.h"
 #include "framework/ui/progress/ImageFillProgressBar.h"
-#include "framework/ui/switches/toggles/ButtonActivityToggle.h"
-#include "framework/ui/switches/toggles/EntitiesActivityToggle.h"
 #include "framework/ui/tabs/SwitchableTabItem.h"
 #include "framework/ui/tabs/SwitchableTabs.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/StaffWindowsScene.h"
 #include "game/ui/widgets/MultipleInvestButton.h"
-#include "game/ui/widgets/MultiplierDisplay.h"
 #include "game/ui/widgets/ProgressTimerDisplay.h"
 #include "game/ui/widgets/ReduceTimerDisplay.h"
 #include "game/ui/widgets/StandartMultiplier.h"
@@ -37,7 +33,6 @@ using Kit::Child;
 using Kit::Place;
 using Kit::Stretch;
 using Pelm::Switches::Common::Switch;
-using Pelm::Switches::Toggles::EntitiesActivityToggle;
 namespace Windows = Game::UI::Windows;
 
 constexpr Engine::Vector2 kPanelSize{1000, 1660};
@@ -48,27 +43,10 @@ constexpr float kFirstRowY = 440;
 constexpr float kRowStep = 235;
 constexpr Engine::Vector2 kWideButton{420, 130};
 
-// Shows each object while the state is on (or, reversed, while it is off); the toggle sits on `host`.
-void ShowWith(GameObject* host, Pelm::Switches::Common::State* state,
-              std::vector<EntitiesActivityToggle::EntityData> entities) {
-    auto* toggle = host->AddComponent<EntitiesActivityToggle>();
-    toggle->SetState(state);
-    toggle->SetEntities(std::move(entities));
-}
-
 // A step selector button showing its step ("max" for the last).
 Pelm::UI::Multipliers::StandartMultiplier* StepSelector(GameObject* parent, Engine::Vector2 size,
                                                         Engine::Vector2 position) {
-    Engine::UI::Button* press = Kit::ButtonAt(parent, "StepSelector", "UI/button_grey", size, position);
-    GameObject* object = press->gameObject();
-    auto* selector = object->AddComponent<Pelm::UI::Multipliers::StandartMultiplier>();
-    selector->SetButton(press);
-    GameObject* valueObject = Child("Value", object, true);
-    Stretch(valueObject, 8);
-    auto* display = object->AddComponent<Pelm::UI::Multipliers::MultiplierDisplay>();
-    display->SetMultiplier(selector);
-    display->SetTmpValue(Kit::TextOn(valueObject, size.y * 0.45f));
-    return selector;
+    return Kit::StepSelector(parent, "StepSelector", size, position, "UI/button_grey");
 }
 
 Game::UI::ExpeditionProductItem* RequirementRow(GameObject* parent, int index) {
@@ -78,11 +56,7 @@ Game::UI::ExpeditionProductItem* RequirementRow(GameObject* parent, int index) {
     Kit::Panel(object, "UI/panel", false);
     auto* row = object->AddComponent<Game::UI::ExpeditionProductItem>();
 
-    GameObject* icon = Child("Icon", object, true);
-    Place(icon, {150, 150}, {-370, 0});
-    auto* image = icon->AddComponent<Engine::UI::Image>();
-    image->SetRaycastTarget(false);
-    row->SetIcon(image);
+    row->SetIcon(Kit::Icon(object, {150, 150}, {-370, 0}));
     row->SetName(Kit::Label(object, "Name", "", {400, 50}, {-80, 70}, 40));
     row->SetInStock(Kit::FormattedLabel(object, "InStock", "expedition.in_stock", {400, 44}, {-80, 15}, 32));
     row->SetInvested(
@@ -101,7 +75,7 @@ Game::UI::ExpeditionProductItem* RequirementRow(GameObject* parent, int index) {
     // On while the requirement still misses units: the invest button, else the filled mark.
     auto* missing = object->AddComponent<Switch>();
     row->SetInvestedSwitch(missing);
-    ShowWith(object, missing, {{investPress->gameObject(), false}, {filled->gameObject(), true}});
+    Kit::ActivityToggle(object, missing, {{investPress->gameObject(), false}, {filled->gameObject(), true}});
     return row;
 }
 
@@ -109,21 +83,13 @@ Game::UI::ExpeditionProductItem* RequirementRow(GameObject* parent, int index) {
 Pelm::Time::Timer::ReduceTimeButton* GemCut(GameObject* parent) {
     Engine::UI::Button* press = Kit::ButtonAt(parent, "GemCut", "UI/button_blue", kWideButton, {-230, -560});
     GameObject* object = press->gameObject();
-    GameObject* timeObject = Child("Time", object, true);
-    Place(timeObject, {380, 56}, {0, 30});
-    GameObject* iconObject = Child("Icon", object, true);
-    Place(iconObject, {48, 48}, {-50, -30});
-    auto* gem = iconObject->AddComponent<Engine::UI::Image>();
-    gem->SetSprite("Icons/Currencies/gem");
-    gem->SetRaycastTarget(false);
-    GameObject* priceObject = Child("Price", object, true);
-    Place(priceObject, {160, 50}, {50, -30});
+    GameObject* timeObject = Kit::Area(object, "Time", {380, 56}, {0, 30});
+    Kit::Icon(object, {48, 48}, {-50, -30}, "Icons/Currencies/gem");
+    GameObject* priceObject = Kit::Area(object, "Price", {160, 50}, {50, -30});
     auto* cut = object->AddComponent<Pelm::Time::Timer::ReduceTimeButton>();
     cut->SetTimeLabel(Kit::TextOn(timeObject, 40));
     cut->SetPriceLabel(Kit::TextOn(priceObject, 40));
-    auto* toggle = object->AddComponent<Pelm::Switches::Toggles::ButtonActivityToggle>();
-    toggle->SetState(cut);
-    toggle->SetButton(press);
+    Kit::PressableWhile(press, cut);
     return cut;
 }
 
@@ -147,8 +113,7 @@ Pelm::Ads::UI::AdsButtonsState* AdCut(GameObject* parent, Game::UI::ReduceTimerD
     ads->SetAdsDescription(adsText);
     ads->SetCouponsDescription(couponsText);
     ads->SetFreeAdsDescription(freeText);
-    GameObject* timeObject = Child("LeftTime", object, true);
-    Place(timeObject, {380, 50}, {0, -30});
+    GameObject* timeObject = Kit::Area(object, "LeftTime", {380, 50}, {0, -30});
     leftTime = object->AddComponent<Game::UI::ReduceTimerDisplay>();
     leftTime->SetTimerOne(Kit::TextOn(timeObject, 36));
     return ads;
@@ -170,9 +135,7 @@ Windows::ExpeditionWindow* ExpeditionPage(Windows::ExpeditionWindow* window, Gam
         Kit::ButtonAt(content, "Send", "UI/button", kWideButton, {0, -560}, "expedition.send");
     auto* send = sendPress->gameObject()->AddComponent<Pelm::Switches::ButtonSwitch>();
     send->SetButton(sendPress);
-    auto* sendLook = sendPress->gameObject()->AddComponent<Pelm::Switches::Toggles::ButtonActivityToggle>();
-    sendLook->SetState(send);
-    sendLook->SetButton(sendPress);
+    Kit::PressableWhile(sendPress, send);
     window->SetSendButton(send);
 
     auto* gemCut = GemCut(content);
@@ -191,29 +154,25 @@ Windows::ExpeditionWindow* ExpeditionPage(Windows::ExpeditionWindow* window, Gam
     window->SetAvailableSwitch(available);
     window->SetTimeZeroSwitch(timeZero);
     window->SetExpeditionProgressSwitch(filling);
-    ShowWith(page, available, {{content, false}, {notAvailable->gameObject(), true}});
-    ShowWith(page, timeZero, {{instant->gameObject(), false}, {time->gameObject(), true}});
+    Kit::ActivityToggle(page, available, {{content, false}, {notAvailable->gameObject(), true}});
+    Kit::ActivityToggle(page, timeZero, {{instant->gameObject(), false}, {time->gameObject(), true}});
     // The cuts sit in the running look only: while filling there is nothing to cut.
-    ShowWith(page, filling,
-             {{sendPress->gameObject(), false}, {gemCut->gameObject(), true}, {adCut->gameObject(), true}});
+    Kit::ActivityToggle(
+        page, filling,
+        {{sendPress->gameObject(), false}, {gemCut->gameObject(), true}, {adCut->gameObject(), true}});
     return window;
 }
 
 Windows::ActiveExpeditionManagerDisplay* ActiveManager(GameObject* part) {
     auto* display = part->AddComponent<Windows::ActiveExpeditionManagerDisplay>();
-    GameObject* icon = Child("Icon", part, true);
-    Place(icon, {220, 220}, {-330, 460});
-    auto* image = icon->AddComponent<Engine::UI::Image>();
-    image->SetRaycastTarget(false);
-    display->SetIcon(image);
+    display->SetIcon(Kit::Icon(part, {220, 220}, {-330, 460}));
     display->SetName(Kit::Label(part, "Name", "", {520, 60}, {110, 540}, 44));
     display->SetInvestmentVolume(Kit::FormattedLabel(part, "InvestmentVolume", "expedition.manager.volume",
                                                      {520, 50}, {110, 475}, 34));
     display->SetExecutionTime(
         Kit::FormattedLabel(part, "ExecutionTime", "expedition.manager.time", {520, 50}, {110, 420}, 34));
 
-    GameObject* progress = Child("Progress", part, true);
-    Place(progress, {520, 50}, {110, 360});
+    GameObject* progress = Kit::Area(part, "Progress", {520, 50}, {110, 360});
     Kit::Panel(progress, "UI/bar_back", false);
     auto* timer = progress->AddComponent<Game::UI::ProgressTimerDisplay>();
     timer->SetProgressBar(Kit::FillBar(progress));
@@ -230,8 +189,8 @@ Windows::ActiveExpeditionManagerDisplay* ActiveManager(GameObject* part) {
     display->SetChangeWorkingButton(change);
     auto* pause = Kit::Label(press->gameObject(), "Pause", "expedition.manager.pause", {400, 90}, {0, 0});
     auto* resume = Kit::Label(press->gameObject(), "Resume", "expedition.manager.resume", {400, 90}, {0, 0});
-    ShowWith(part, paused, {{pausedMark->gameObject(), false}});
-    ShowWith(part, change, {{resume->gameObject(), false}, {pause->gameObject(), true}});
+    Kit::ActivityToggle(part, paused, {{pausedMark->gameObject(), false}});
+    Kit::ActivityToggle(part, change, {{resume->gameObject(), false}, {pause->gameObject(), true}});
     return display;
 }
 
@@ -250,7 +209,7 @@ Windows::ExpeditionManagerPage* ManagerPage(GameObject* page,
     Stretch(chosen);
     auto* empty = page->AddComponent<Switch>();
     slot->SetEmptySwitch(empty);
-    ShowWith(page, empty, {{none->gameObject(), false}, {chosen, true}});
+    Kit::ActivityToggle(page, empty, {{none->gameObject(), false}, {chosen, true}});
     slot->SetActiveManagerDisplay(ActiveManager(chosen));
 
     auto* volume = chosen->AddComponent<Windows::ExpeditionManagerInvestmentVolumeDisplay>();
@@ -280,8 +239,9 @@ Windows::ExpeditionManagerPage* ManagerPage(GameObject* page,
     auto* standardMode = chosen->AddComponent<Switch>();
     priority->SetPriorityAvailableSwitch(changeable);
     priority->SetPrioritySwitch(standardMode);
-    ShowWith(chosen, changeable, {{mode->gameObject(), false}, {fixed->gameObject(), true}});
-    ShowWith(chosen, standardMode, {{standard->gameObject(), false}, {everyDelivery->gameObject(), true}});
+    Kit::ActivityToggle(chosen, changeable, {{mode->gameObject(), false}, {fixed->gameObject(), true}});
+    Kit::ActivityToggle(chosen, standardMode,
+                        {{standard->gameObject(), false}, {everyDelivery->gameObject(), true}});
     return managerPage;
 }
 
@@ -294,24 +254,14 @@ Windows::ExpeditionManagerOfferItem* ManagerOfferRow(GameObject* parent) {
     auto* mark = StaffRowLine(row, "PriorityChange", "expedition.manager.can_prioritise", 2);
     auto* changeable = row.object->AddComponent<Switch>();
     item->SetPriorityAvailableSwitch(changeable);
-    ShowWith(row.object, changeable, {{mark->gameObject(), false}});
+    Kit::ActivityToggle(row.object, changeable, {{mark->gameObject(), false}});
     return item;
 }
 
 Windows::ExpeditionManagersWindow* ManagersWindow(GameObject* canvas, StartLists& start) {
-    Kit::WindowFrame frame =
-        Kit::CenteredWindow(canvas, "ExpeditionManagersWindow", "expedition.managers.title", {1000, 1000});
-    auto* window = frame.object->AddComponent<Windows::ExpeditionManagersWindow>();
-    window->SetCloseButtons({frame.close});
-    GameObject* list = Child("Items", frame.panel, true);
-    Place(list, {StaffRow::Width, 820}, {0, -60});
-    auto* layout = list->AddComponent<Engine::UI::VerticalLayoutGroup>();
-    layout->SetSpacing(16);
-    layout->SetChildAlignment(Engine::UI::TextAnchor::UpperCenter);
-    window->SetParentItems(list);
-    window->SetItemTemplate(ManagerOfferRow);
-    start.Spread.push_back(window);
-    return window;
+    return BuildOffersWindow<Windows::ExpeditionManagersWindow>(canvas, "ExpeditionManagersWindow",
+                                                                "expedition.managers.title", {1000, 1000},
+                                                                820, -60, ManagerOfferRow, start);
 }
 
 }  // namespace
@@ -353,7 +303,7 @@ ExpeditionWindows BuildExpeditionWindow(GameObject* canvas, StartLists& start) {
             Kit::ButtonAt(tabsObject, name, "UI/button_grey", {440, 100}, {x, 0}, key);
         auto* item = press->gameObject()->AddComponent<Pelm::UI::SwitchableTabItem>();
         item->SetButton(press);
-        ShowWith(tabsObject, item, {{page, false}});
+        Kit::ActivityToggle(tabsObject, item, {{page, false}});
         return Engine::Ref<Pelm::UI::SwitchableTabItem>(item);
     };
     auto* tabs = tabsObject->AddComponent<Pelm::UI::SwitchableTabs>();

@@ -37,6 +37,7 @@ namespace {
 
 using Engine::GameObject;
 using Engine::Vector2;
+using Kit::Area;
 using Kit::ButtonAt;
 using Kit::Child;
 using Kit::FormattedLabel;
@@ -55,19 +56,6 @@ constexpr Vector2 kPageSize{960, 1240};
 constexpr float kPageY = -110;  // under the tabs
 constexpr Engine::Color kGood{0.35f, 0.85f, 0.35f, 1};
 constexpr Engine::Color kBad{0.95f, 0.35f, 0.3f, 1};
-
-GameObject* Area(GameObject* parent, const std::string& name, Vector2 size, Vector2 position) {
-    GameObject* object = Child(name, parent, true);
-    Place(object, size, position);
-    return object;
-}
-
-Engine::UI::Image* IconAt(GameObject* parent, Vector2 size, Vector2 position) {
-    GameObject* object = Area(parent, "Icon", size, position);
-    auto* image = object->AddComponent<Engine::UI::Image>();
-    image->SetRaycastTarget(false);
-    return image;
-}
 
 // A flag with no look of its own: toggles elsewhere show it.
 Switch* Flag(GameObject* host) { return host->AddComponent<Switch>(); }
@@ -124,7 +112,7 @@ ProductionPageDisplay* BuildProductionPage(GameObject* page, FactoryWindow* wind
     // The level and the running batch.
     GameObject* top = Area(page, "Production", {kPageSize.x, 360}, {0, 430});
     auto* production = top->AddComponent<ProductionDisplay>();
-    production->SetIcon(IconAt(top, {140, 140}, {-390, 90}));
+    production->SetIcon(Kit::Icon(top, {140, 140}, {-390, 90}));
     production->SetName(Label(top, "Name", "", {360, 70}, {-100, 130}, 48));
     production->SetLevel(FormattedLabel(top, "Level", "factory.level", {360, 60}, {-100, 60}));
     production->SetProduced(FormattedLabel(top, "Produced", "factory.produced", {300, 60}, {300, 130}));
@@ -178,7 +166,7 @@ ProductionPageDisplay* BuildProductionPage(GameObject* page, FactoryWindow* wind
         GameObject* rowObject = rowButton->gameObject();
         auto* item = rowObject->AddComponent<IngredientItem>();
         item->SetSelectionButton(rowButton);
-        item->SetIcon(IconAt(rowObject, {76, 76}, {-410, 0}));
+        item->SetIcon(Kit::Icon(rowObject, {76, 76}, {-410, 0}));
         item->SetName(Label(rowObject, "Name", "", {220, 60}, {-240, 0}, 34));
         item->SetRequired(FormattedLabel(rowObject, "Required", "factory.ingredient.required", {190, 60}, {-30, 0}, 32));
         item->SetAvailable(FormattedLabel(rowObject, "Available", "factory.ingredient.available", {190, 60}, {170, 0}, 32));
@@ -238,7 +226,7 @@ FactoryManagementPage* BuildManagementPage(GameObject* page, Pelm::UI::Multiplie
 
     GameObject* stateArea = Area(page, "State", {kPageSize.x, 300}, {0, 450});
     auto* state = stateArea->AddComponent<FactoryStateProduction>();
-    state->SetIcon(IconAt(stateArea, {140, 140}, {-360, 40}));
+    state->SetIcon(Kit::Icon(stateArea, {140, 140}, {-360, 40}));
     state->SetProductionCapacity(FormattedLabel(stateArea, "Capacity", "factory.capacity", {440, 60}, {60, 90}));
     Engine::UI::Button* toggle = ButtonAt(stateArea, "StartStop", "UI/button", {360, 110}, {60, -20});
     auto* buttonSwitch = toggle->gameObject()->AddComponent<Pelm::Switches::ButtonSwitch>();
@@ -291,7 +279,7 @@ FactoryMerchantPage* BuildMerchantPage(GameObject* page, Pelm::UI::Multipliers::
     GameObject* activeObject = Area(chosen, "ActiveMerchant", {580, 300}, {-170, 450});
     Kit::Panel(activeObject, "UI/panel_dark", false);
     auto* active = activeObject->AddComponent<ActiveFactoryMerchantDisplay>();
-    active->SetIcon(IconAt(activeObject, {120, 120}, {-210, 70}));
+    active->SetIcon(Kit::Icon(activeObject, {120, 120}, {-210, 70}));
     active->SetName(Label(activeObject, "Name", "", {360, 60}, {70, 100}, 40));
     active->SetSalesDisplay(FormattedLabel(activeObject, "Sales", "factory.merchant.sales", {360, 56}, {70, 35}, 32));
     GameObject* timerObject = Area(activeObject, "Run", {520, 110}, {0, -80});
@@ -344,7 +332,7 @@ FactoryManagerPage* BuildManagerPage(GameObject* page, FactoryWindowScene& scene
     GameObject* activeObject = Area(chosen, "ActiveManager", {580, 300}, {-170, 450});
     Kit::Panel(activeObject, "UI/panel_dark", false);
     auto* active = activeObject->AddComponent<ActiveFactoryManagerDisplay>();
-    active->SetIcon(IconAt(activeObject, {120, 120}, {-210, 70}));
+    active->SetIcon(Kit::Icon(activeObject, {120, 120}, {-210, 70}));
     active->SetName(Label(activeObject, "Name", "", {360, 60}, {70, 100}, 40));
     active->SetLevelDisplay(FormattedLabel(activeObject, "Level", "factory.staff.level", {360, 56}, {70, 35}, 32));
     active->SetVolumeProductionDisplay(

@@ -1,5 +1,7 @@
 #include "game/scenes/SceneKit.h"
 
+#include <utility>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -13,6 +15,7 @@
 #include "framework/ui/layout/VerticalLayoutGroupDisplay.h"
 #include "framework/ui/progress/ImageFillProgressBar.h"
 #include "framework/ui/switches/toggles/ButtonActivityToggle.h"
+#include "framework/ui/switches/toggles/EntitiesActivityToggle.h"
 #include "framework/ui/windows/CenteredWindowAnimation.h"
 #include "framework/ui/windows/WindowOpener.h"
 #include "game/ui/widgets/MultiplierDisplay.h"
@@ -41,6 +44,21 @@ void Place(GameObject* object, Engine::Vector2 size, Engine::Vector2 position) {
     Engine::RectTransform* rect = RectOf(object);
     rect->SetSizeDelta(size);
     rect->SetAnchoredPosition(position);
+}
+
+GameObject* Area(GameObject* parent, const std::string& name, Engine::Vector2 size,
+                 Engine::Vector2 position) {
+    GameObject* object = Child(name, parent, true);
+    Place(object, size, position);
+    return object;
+}
+
+Engine::UI::Image* Icon(GameObject* parent, Engine::Vector2 size, Engine::Vector2 position,
+                        const std::string& sprite) {
+    auto* image = Area(parent, "Icon", size, position)->AddComponent<Engine::UI::Image>();
+    if (!sprite.empty()) image->SetSprite(sprite);
+    image->SetRaycastTarget(false);
+    return image;
 }
 
 void ScreenCanvas(GameObject* object, int order) {
@@ -169,6 +187,14 @@ void ShownWhile::Apply(bool isOn) {
         if (GameObject* go = object.get()) go->SetActive(isOn != reversed);
 }
 
+void ActivityToggle(GameObject* host, Pelm::Switches::Common::State* state, std::vector<Shown> objects) {
+    std::vector<Pelm::Switches::Toggles::EntitiesActivityToggle::EntityData> entities;
+    for (const Shown& shown : objects) entities.push_back({shown.object, shown.reversed});
+    auto* toggle = host->AddComponent<Pelm::Switches::Toggles::EntitiesActivityToggle>();
+    toggle->SetState(state);
+    toggle->SetEntities(std::move(entities));
+}
+
 void PressableWhile(Engine::UI::Button* button, Pelm::Switches::Common::State* state) {
     auto* toggle = button->gameObject()->AddComponent<Pelm::Switches::Toggles::ButtonActivityToggle>();
     toggle->SetState(state);
@@ -176,8 +202,9 @@ void PressableWhile(Engine::UI::Button* button, Pelm::Switches::Common::State* s
 }
 
 Pelm::UI::Multipliers::StandartMultiplier* StepSelector(GameObject* parent, const std::string& name,
-                                                        Engine::Vector2 size, Engine::Vector2 position) {
-    Engine::UI::Button* button = ButtonAt(parent, name, "UI/button_blue", size, position);
+                                                        Engine::Vector2 size, Engine::Vector2 position,
+                                                        const std::string& sprite) {
+    Engine::UI::Button* button = ButtonAt(parent, name, sprite, size, position);
     GameObject* object = button->gameObject();
     auto* selector = object->AddComponent<Pelm::UI::Multipliers::StandartMultiplier>();
     selector->SetButton(button);

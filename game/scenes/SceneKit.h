@@ -54,6 +54,14 @@ void Stretch(Engine::GameObject* object, float inset = 0);
 // A rectangle of the given size whose centre sits `position` units from the parent's centre.
 void Place(Engine::GameObject* object, Engine::Vector2 size, Engine::Vector2 position);
 
+// A child object with a rectangle of the given size, placed as Place does.
+Engine::GameObject* Area(Engine::GameObject* parent, const std::string& name, Engine::Vector2 size,
+                         Engine::Vector2 position);
+
+// An image named "Icon" placed on the parent, showing the sprite (when given) and letting presses through.
+Engine::UI::Image* Icon(Engine::GameObject* parent, Engine::Vector2 size, Engine::Vector2 position,
+                        const std::string& sprite = "");
+
 // A root canvas laid out for a portrait phone of 1080 x 1920, fitted by the mean of width and height.
 void ScreenCanvas(Engine::GameObject* object, int order);
 
@@ -120,12 +128,18 @@ private:
     Pelm::ScopedConnection changed_;
 };
 
+// The same with the framework's activity toggle, which applies the flag when it changes and on enable
+// only when it differs from what the toggle itself last applied.
+void ActivityToggle(Engine::GameObject* host, Pelm::Switches::Common::State* state,
+                    std::vector<Shown> objects);
+
 // The button can be pressed only while the flag is on; the toggle sits on the button's object.
 void PressableWhile(Engine::UI::Button* button, Pelm::Switches::Common::State* state);
 
 // A step selector button (1, 5, 10, 25, 50, 100, max) showing its step.
 Pelm::UI::Multipliers::StandartMultiplier* StepSelector(Engine::GameObject* parent, const std::string& name,
-                                                        Engine::Vector2 size, Engine::Vector2 position);
+                                                        Engine::Vector2 size, Engine::Vector2 position,
+                                                        const std::string& sprite = "UI/button_blue");
 
 // A flag of AllOn (`reversed`: counted as on while it is off).
 struct Condition {

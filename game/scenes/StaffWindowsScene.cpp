@@ -4,14 +4,11 @@
 #include <string>
 
 #include "engine/ui/Button.h"
-#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/FormattedLocalizedTmp.h"
 #include "framework/ui/purchased/DoubleBuyButton.h"
 #include "framework/ui/purchased/IntBuyButton.h"
 #include "framework/ui/purchasing/PurchaseButton.h"
-#include "framework/ui/switches/toggles/ButtonActivityToggle.h"
-#include "framework/ui/switches/toggles/EntitiesActivityToggle.h"
 #include "game/scenes/SceneKit.h"
 
 namespace Game::Scenes {
@@ -22,10 +19,10 @@ using Engine::GameObject;
 using Kit::Child;
 using Kit::Place;
 using Kit::Stretch;
-using Pelm::Switches::Toggles::EntitiesActivityToggle;
 
 constexpr Engine::Vector2 kPanelSize{1000, 1660};
 constexpr float kListHeight = 1420;
+constexpr float kListY = -70;
 
 // A buy button filling its spot: the currency's icon, the price, and usable only while the balance covers it.
 template <class Buy>
@@ -34,43 +31,12 @@ Buy* BuyButton(GameObject* parent, const std::string& name, const std::string& i
     Stretch(object);
     Kit::Panel(object, "UI/button");
     auto* press = object->AddComponent<Engine::UI::Button>();
-    GameObject* iconObject = Child("Icon", object, true);
-    Place(iconObject, {64, 64}, {-70, 0});
-    auto* image = iconObject->AddComponent<Engine::UI::Image>();
-    image->SetSprite(icon);
-    image->SetRaycastTarget(false);
-    GameObject* priceObject = Child("Price", object, true);
-    Place(priceObject, {130, 80}, {30, 0});
+    Kit::Icon(object, {64, 64}, {-70, 0}, icon);
     auto* buy = object->AddComponent<Buy>();
     buy->SetButton(press);
-    buy->SetPriceTmp(Kit::TextOn(priceObject, 40));
-    auto* toggle = object->AddComponent<Pelm::Switches::Toggles::ButtonActivityToggle>();
-    toggle->SetState(buy);
-    toggle->SetButton(press);
+    buy->SetPriceTmp(Kit::TextOn(Kit::Area(object, "Price", {130, 80}, {30, 0}), 40));
+    Kit::PressableWhile(press, buy);
     return buy;
-}
-
-GameObject* Shown(GameObject* object, bool isReverse, std::vector<EntitiesActivityToggle::EntityData>& into) {
-    into.push_back({object, isReverse});
-    return object;
-}
-
-// One list window: the frame, the column the rows are laid out in, and the row template.
-template <class Window>
-Window* OffersWindow(GameObject* canvas, const std::string& name, const std::string& titleKey,
-                     typename Window::ItemTemplate rowTemplate, StartLists& start) {
-    Kit::WindowFrame frame = Kit::CenteredWindow(canvas, name, titleKey, kPanelSize);
-    auto* window = frame.object->AddComponent<Window>();
-    window->SetCloseButtons({frame.close});
-    GameObject* list = Child("Items", frame.panel, true);
-    Place(list, {StaffRow::Width, kListHeight}, {0, -70});
-    auto* layout = list->AddComponent<Engine::UI::VerticalLayoutGroup>();
-    layout->SetSpacing(16);
-    layout->SetChildAlignment(Engine::UI::TextAnchor::UpperCenter);
-    window->SetParentItems(list);
-    window->SetItemTemplate(std::move(rowTemplate));
-    start.Spread.push_back(window);
-    return window;
 }
 
 Game::UI::Windows::FactoryManagerOfferItem* ManagerRow(GameObject* parent) {
@@ -133,10 +99,7 @@ StaffRow BuildStaffRow(GameObject* parent, const char* name) {
     Place(row.object, {StaffRow::Width, StaffRow::Height}, {0, 0});
     Kit::Panel(row.object, "UI/panel", false);
 
-    GameObject* icon = Child("Icon", row.object, true);
-    Place(icon, {180, 180}, {-350, 0});
-    row.icon = icon->AddComponent<Engine::UI::Image>();
-    row.icon->SetRaycastTarget(false);
+    row.icon = Kit::Icon(row.object, {180, 180}, {-350, 0});
     row.name = Kit::Label(row.object, "Name", "", {StaffRow::LabelWidth, 56}, {StaffRow::LabelX, 90}, 44);
 
     constexpr Engine::Vector2 kButtonSize{230, 110};
@@ -152,18 +115,10 @@ StaffRow BuildStaffRow(GameObject* parent, const char* name) {
     // Bought offers show the select button instead of the price; the button's label says whether it is
     // chosen.
     row.purchasedSwitch = row.object->AddComponent<Pelm::Switches::Common::Switch>();
-    std::vector<EntitiesActivityToggle::EntityData> bought;
-    Shown(select->gameObject(), false, bought);
-    Shown(row.paymentButtons->gameObject(), true, bought);
-    auto* boughtToggle = row.object->AddComponent<EntitiesActivityToggle>();
-    boughtToggle->SetState(row.purchasedSwitch);
-    boughtToggle->SetEntities(std::move(bought));
-    std::vector<EntitiesActivityToggle::EntityData> chosen;
-    Shown(selectLabel->gameObject(), false, chosen);
-    Shown(chosenLabel->gameObject(), true, chosen);
-    auto* chosenToggle = row.object->AddComponent<EntitiesActivityToggle>();
-    chosenToggle->SetState(row.selectButton);
-    chosenToggle->SetEntities(std::move(chosen));
+    Kit::ActivityToggle(row.object, row.purchasedSwitch,
+                        {{select->gameObject(), false}, {row.paymentButtons->gameObject(), true}});
+    Kit::ActivityToggle(row.object, row.selectButton,
+                        {{selectLabel->gameObject(), false}, {chosenLabel->gameObject(), true}});
     return row;
 }
 
@@ -174,14 +129,16 @@ Pelm::Localizations::FormattedLocalizedTmp* StaffRowLine(const StaffRow& row, co
 }
 
 Game::UI::Windows::FactoryManagersWindow* BuildFactoryManagersWindow(GameObject* canvas, StartLists& start) {
-    return OffersWindow<Game::UI::Windows::FactoryManagersWindow>(canvas, "FactoryManagersWindow",
-                                                                  "staff.managers.title", ManagerRow, start);
+    return BuildOffersWindow<Game::UI::Windows::FactoryManagersWindow>(
+        canvas, "FactoryManagersWindow", "staff.managers.title", kPanelSize, kListHeight, kListY, ManagerRow,
+        start);
 }
 
 Game::UI::Windows::FactoryMerchants::FactoryMerchantsWindow* BuildFactoryMerchantsWindow(GameObject* canvas,
                                                                                          StartLists& start) {
-    return OffersWindow<Game::UI::Windows::FactoryMerchants::FactoryMerchantsWindow>(
-        canvas, "FactoryMerchantsWindow", "staff.merchants.title", MerchantRow, start);
+    return BuildOffersWindow<Game::UI::Windows::FactoryMerchants::FactoryMerchantsWindow>(
+        canvas, "FactoryMerchantsWindow", "staff.merchants.title", kPanelSize, kListHeight, kListY,
+        MerchantRow, start);
 }
 
 }  // namespace Game::Scenes

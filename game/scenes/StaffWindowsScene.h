@@ -4,12 +4,17 @@
 // slots open them with the factory's offers.
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "engine/core/Math.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "framework/localization/LocalizedTmp.h"
 #include "framework/ui/switches/ButtonSwitch.h"
 #include "framework/ui/switches/State.h"
+#include "game/scenes/SceneKit.h"
 #include "game/scenes/StartLists.h"
 #include "game/ui/widgets/PaymentButtons.h"
 #include "game/ui/windows/staff/FactoryManagersWindow.h"
@@ -61,5 +66,26 @@ void SetStaffRow(Item* item, const StaffRow& row) {
 // A label of a row's middle column on line i.
 Pelm::Localizations::FormattedLocalizedTmp* StaffRowLine(const StaffRow& row, const char* name,
                                                          const char* key, int line);
+
+// A window listing offers (the staff windows and the expedition managers window): the frame, the
+// column its rows are laid out in (`listHeight` high, its centre at `listY`) and the row template. Started
+// with the frame-spread list.
+template <class Window>
+Window* BuildOffersWindow(Engine::GameObject* canvas, const std::string& name, const std::string& titleKey,
+                          Engine::Vector2 panelSize, float listHeight, float listY,
+                          typename Window::ItemTemplate rowTemplate, StartLists& start) {
+    Kit::WindowFrame frame = Kit::CenteredWindow(canvas, name, titleKey, panelSize);
+    auto* window = frame.object->AddComponent<Window>();
+    window->SetCloseButtons({frame.close});
+    Engine::GameObject* list = Kit::Child("Items", frame.panel, true);
+    Kit::Place(list, {StaffRow::Width, listHeight}, {0, listY});
+    auto* layout = list->AddComponent<Engine::UI::VerticalLayoutGroup>();
+    layout->SetSpacing(16);
+    layout->SetChildAlignment(Engine::UI::TextAnchor::UpperCenter);
+    window->SetParentItems(list);
+    window->SetItemTemplate(std::move(rowTemplate));
+    start.Spread.push_back(window);
+    return window;
+}
 
 }  // namespace Game::Scenes

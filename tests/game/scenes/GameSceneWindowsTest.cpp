@@ -3,67 +3,37 @@
 // file.
 #include <gtest/gtest.h>
 
-#include <functional>
-
-#include "engine/core/MainThread.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/World.h"
-#include "engine/services/AdMediation.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
-#include "framework/init/Initializer.h"
 #include "framework/localization/LocalizedTmp.h"
-#include "game/model/ModelFixture.h"
 #include "game/model/economy/expeditions/ExpeditionCollection.h"
 #include "game/model/economy/island/Island.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/LiveSceneFixture.h"
 #include "game/ui/input/TapOnButton.h"
+#include "game/ui/windows/WindowTestKit.h"
 #include "game/ui/windows/expedition/ExpeditionWindow.h"
 #include "support/Tap.h"
 
 namespace {
 
-using Pelm::Initialization::Initializer;
-
-class GameSceneWindowsTest : public IsleTest::ModelTest {
+class GameSceneWindowsTest : public IsleTest::LiveSceneTest {
 protected:
     void SetUp() override {
-        ModelTest::SetUp();
-        ResetServices();
-        Engine::AdMediation::UseManualTimeForTests();
+        LiveSceneTest::SetUp();
         Engine::Screen::ResetForTests();
         Engine::Screen::SetResolution(1080, 1920);
-        initialized_ = Initializer::Initialized().Subscribe([this] { ++initializedCount; });
     }
     void TearDown() override {
-        initialized_.Disconnect();
-        ModelTest::TearDown();
-        ResetServices();
+        LiveSceneTest::TearDown();
         Engine::Screen::ResetForTests();
         Engine::Input::ResetForTests();
     }
-    static void ResetServices() {
-        Engine::AdMediation::ResetForTests();
-        Engine::MainThread::ResetForTests();
-        Initializer::ResetForTests();
-        Game::Scenes::ResetServicesForTests();
-    }
-    bool UntilLive() {
-        for (int i = 0; i < 400 && initializedCount == 0; ++i) {
-            Pelm::Saving::FileSaveLoad::WaitForIdle();
-            EXPECT_TRUE(Engine::AdMediation::WaitForIdle(60));
-            Frames(1);
-        }
-        return initializedCount > 0;
-    }
-
-    int initializedCount = 0;
-
-private:
-    Pelm::ScopedConnection initialized_;
 };
 
 TEST_F(GameSceneWindowsTest, TheExpeditionWindowOpensByCodeAndASentExpeditionOpensRegionTwoInTheSave) {
@@ -98,14 +68,9 @@ TEST_F(GameSceneWindowsTest, TheExpeditionWindowOpensByCodeAndASentExpeditionOpe
     }
     Frames(1);
 
-    Engine::GameObject* send = window->gameObject();
-    for (const char* name : {"Panel", "ExpeditionPage", "Content", "Send"}) {
-        Engine::GameObject* next = nullptr;
-        for (Engine::Transform* child : send->transform()->children())
-            if (child->gameObject()->name() == name) next = child->gameObject();
-        ASSERT_NE(next, nullptr) << name;
-        send = next;
-    }
+    Engine::GameObject* send =
+        IsleTest::WindowKit::Descendant(window->gameObject(), "Panel/ExpeditionPage/Content/Send");
+    ASSERT_NE(send, nullptr);
     ASSERT_TRUE(send->activeInHierarchy());
     IsleTest::Tap(send);
     EXPECT_TRUE(expedition.ExecutionTimer().IsActive());

@@ -58,6 +58,7 @@
 #include "game/model/state/OfflineEarnings.h"
 #include "game/model/state/SystemInfo.h"
 #include "game/model/state/bonuses/GlobalBonuses.h"
+#include "game/scenes/LiveSceneFixture.h"
 #include "game/ui/input/TapOnButton.h"
 #include "support/Tap.h"
 
@@ -67,69 +68,18 @@ using Pelm::Initialization::Initializer;
 
 constexpr const char* kMain = "SavedGame.pelm";
 constexpr const char* kBackup = "SavedGame_backup.pelm";
-constexpr double kPatience = 60;  // seconds the ad stand-in's thread may take: a safety net only
 
-class GameScenesTest : public IsleTest::ModelTest {
+class GameScenesTest : public IsleTest::LiveSceneTest {
 protected:
-    void SetUp() override {
-        ModelTest::SetUp();
-        Engine::AdMediation::UseManualTimeForTests();
-        initialized_ = Initializer::Initialized().Subscribe([this] { ++initializedCount; });
-    }
-    void TearDown() override {
-        initialized_.Disconnect();
-        ModelTest::TearDown();
-    }
-
-    // What a new run of the program starts without, for a test that quits and starts again.
-    static void ResetServices() {
-        Engine::AdMediation::ResetForTests();
-        Engine::MainThread::ResetForTests();
-        Initializer::ResetForTests();
-        Game::Scenes::ResetServicesForTests();
-    }
-
     // One application start: the scenes registered and the preload scene loaded.
     void Start(const Game::Scenes::SceneSettings& settings = {}) {
         Game::Scenes::RegisterScenes(settings);
         Engine::SceneManager::LoadScene(Game::Scenes::PreloadScene);
     }
-
-    // Frames (background reads and the ad thread let through) until the condition holds; false after 400.
-    static bool FramesUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < 400; ++i) {
-            if (done()) return true;
-            Pelm::Saving::FileSaveLoad::WaitForIdle();
-            EXPECT_TRUE(Engine::AdMediation::WaitForIdle(kPatience));
-            Frames(1);
-        }
-        return done();
-    }
-    bool UntilLive(int times = 1) {
-        return FramesUntil([&] { return initializedCount >= times; });
-    }
     static int ActiveScene() {
         Engine::Scene* scene = Engine::SceneManager::GetActiveScene();
         return scene ? scene->buildIndex() : -1;
     }
-    // Ends the run as the application does and forgets everything but the files.
-    void Quit() {
-        Engine::Application::NotifyQuit();
-        Pelm::Saving::FileSaveLoad::WaitForIdle();
-        Engine::MainThread::Pump();
-        initialized_.Disconnect();
-        Engine::Application::ResetForTests();
-        ResetAll();
-        ResetServices();
-        Engine::AdMediation::UseManualTimeForTests();
-        initializedCount = 0;
-        initialized_ = Initializer::Initialized().Subscribe([this] { ++initializedCount; });
-    }
-
-    int initializedCount = 0;
-
-private:
-    Pelm::ScopedConnection initialized_;
 };
 
 TEST_F(GameScenesTest, ThePreloadSceneBootsTheModelAndHandsOverToALiveGameScene) {

@@ -18,23 +18,17 @@ void RequestSave() {
 
 namespace Game {
 
-void ManagementProduction::Awake() {
-    if (auto* b = _addButton.get()) addClick_ = b->onClick().Subscribe([this] { Change(true); });
-    if (auto* b = _subButton.get()) subClick_ = b->onClick().Subscribe([this] { Change(false); });
-}
-
 void ManagementProduction::SetProduction(Game::Production& production) {
     _productionPower = &production.ProductionCycle().Power();
 }
 
-void ManagementProduction::Change(bool add) {
-    auto* multiplier = _multiplier.get();
-    if (!_productionPower || !multiplier) return;
+bool ManagementProduction::Step(bool add, int step) {
+    if (!_productionPower) return false;
     if (add)
-        _productionPower->Add(multiplier->Value());
+        _productionPower->Add(step);
     else
-        _productionPower->Sub(multiplier->Value());
-    RequestSave();
+        _productionPower->Sub(step);
+    return true;
 }
 
 void ManagementProduction::OnEnable() {
@@ -98,21 +92,15 @@ void FactoryStateProduction::RenderCapacity() {
 
 // --- FactoryReserveStockDisplay ---
 
-void FactoryReserveStockDisplay::Awake() {
-    if (auto* b = _addButton.get()) addClick_ = b->onClick().Subscribe([this] { Change(true); });
-    if (auto* b = _subButton.get()) subClick_ = b->onClick().Subscribe([this] { Change(false); });
-}
-
 void FactoryReserveStockDisplay::Set(Game::VariableVolume& reserveStock) { _reserveStock = &reserveStock; }
 
-void FactoryReserveStockDisplay::Change(bool add) {
-    auto* multiplier = _multiplier.get();
-    if (!_reserveStock || !multiplier) return;
+bool FactoryReserveStockDisplay::Step(bool add, int step) {
+    if (!_reserveStock) return false;
     if (add)
-        _reserveStock->Add(multiplier->Value());
+        _reserveStock->Add(step);
     else
-        _reserveStock->Sub(multiplier->Value());
-    RequestSave();
+        _reserveStock->Sub(step);
+    return true;
 }
 
 void FactoryReserveStockDisplay::OnEnable() {

@@ -10,7 +10,7 @@
 #include "framework/common/Event.h"
 #include "framework/localization/FormattedLocalizedTmp.h"
 #include "framework/ui/switches/ButtonSwitch.h"
-#include "game/ui/widgets/Multiplier.h"
+#include "game/ui/windows/factory/StepButtonsDisplay.h"
 
 namespace Game {
 class Factory;
@@ -20,37 +20,30 @@ class ProductionCycle;
 class VariableVolume;
 
 // The capacity in use, moved by the capacity selector's step between 0 and the level.
-class ManagementProduction : public Engine::Behaviour {
+class ManagementProduction : public Game::UI::StepButtonsDisplay {
 public:
     void SetProduction(Game::Production& production);
 
     // Scene setup.
-    void SetMultiplier(Pelm::UI::Multipliers::Multiplier* multiplier) { _multiplier = multiplier; }
     void SetMaximumProductionCapacity(Pelm::Localizations::FormattedLocalizedTmp* label) {
         _maximumProductionCapacity = label;
     }
     void SetCurrentProductionCapacity(Pelm::Localizations::FormattedLocalizedTmp* label) {
         _currentProductionCapacity = label;
     }
-    void SetAddButton(Engine::UI::Button* button) { _addButton = button; }
-    void SetSubButton(Engine::UI::Button* button) { _subButton = button; }
 
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
+protected:
+    bool Step(bool add, int step) override;
+
 private:
-    void Change(bool add);
     void Render();
 
-    Engine::Ref<Pelm::UI::Multipliers::Multiplier> _multiplier;
     Engine::Ref<Pelm::Localizations::FormattedLocalizedTmp> _maximumProductionCapacity;
     Engine::Ref<Pelm::Localizations::FormattedLocalizedTmp> _currentProductionCapacity;
-    Engine::Ref<Engine::UI::Button> _addButton;
-    Engine::Ref<Engine::UI::Button> _subButton;
     ProductionCapacity* _productionPower = nullptr;
-    Pelm::ScopedConnection addClick_;
-    Pelm::ScopedConnection subClick_;
     Pelm::ScopedConnection changed_;
 };
 
@@ -87,31 +80,24 @@ private:
 };
 
 // The reserve stock, moved by the reserve selector's step within its bounds.
-class FactoryReserveStockDisplay : public Engine::Behaviour {
+class FactoryReserveStockDisplay : public StepButtonsDisplay {
 public:
     void Set(Game::VariableVolume& reserveStock);
 
     // Scene setup.
-    void SetMultiplier(Pelm::UI::Multipliers::Multiplier* multiplier) { _multiplier = multiplier; }
     void SetVolume(Pelm::Localizations::FormattedLocalizedTmp* label) { _volume = label; }
-    void SetAddButton(Engine::UI::Button* button) { _addButton = button; }
-    void SetSubButton(Engine::UI::Button* button) { _subButton = button; }
 
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
+protected:
+    bool Step(bool add, int step) override;
+
 private:
-    void Change(bool add);
     void Render();
 
-    Engine::Ref<Pelm::UI::Multipliers::Multiplier> _multiplier;
     Engine::Ref<Pelm::Localizations::FormattedLocalizedTmp> _volume;
-    Engine::Ref<Engine::UI::Button> _addButton;
-    Engine::Ref<Engine::UI::Button> _subButton;
     Game::VariableVolume* _reserveStock = nullptr;
-    Pelm::ScopedConnection addClick_;
-    Pelm::ScopedConnection subClick_;
     Pelm::ScopedConnection changed_;
 };
 

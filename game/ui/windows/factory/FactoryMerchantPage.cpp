@@ -6,7 +6,6 @@
 #include "game/model/economy/staff/FactoryMerchant.h"
 #include "game/model/economy/staff/FactoryMerchantCollection.h"
 #include "game/model/economy/staff/SalesFactoryMerchant.h"
-#include "game/model/saving/SavingGame.h"
 
 namespace Game::UI {
 
@@ -65,25 +64,18 @@ void FactoryMerchantDisplay::Set(Game::FactoryMerchantCollection& merchants) {
 
 // --- FactoryMerchantManagementDisplay ---
 
-void FactoryMerchantManagementDisplay::Awake() {
-    if (auto* b = _addButton.get()) addClick_ = b->onClick().Subscribe([this] { Change(true); });
-    if (auto* b = _subButton.get()) subClick_ = b->onClick().Subscribe([this] { Change(false); });
-}
-
 void FactoryMerchantManagementDisplay::Set(Game::FactoryMerchant& merchant, Game::Product& product) {
     _merchant = &merchant;
     _product = &product;
 }
 
-void FactoryMerchantManagementDisplay::Change(bool add) {
-    auto* multiplier = _multiplier.get();
-    if (!_merchant || !multiplier) return;
-    // Clamped by the sales themselves: the "max" step sets the maximum or 0.
+bool FactoryMerchantManagementDisplay::Step(bool add, int step) {
+    if (!_merchant) return false;
     if (add)
-        _merchant->Sales().Add(multiplier->Value());
+        _merchant->Sales().Add(step);
     else
-        _merchant->Sales().Sub(multiplier->Value());
-    if (auto* saving = Game::Core::Saving::SavingGame::Instance()) saving->Save(false);
+        _merchant->Sales().Sub(step);
+    return true;
 }
 
 void FactoryMerchantManagementDisplay::OnEnable() {

@@ -15,6 +15,7 @@
 #include "game/ui/widgets/LevelProgressDisplay.h"
 #include "game/ui/widgets/Multiplier.h"
 #include "game/ui/widgets/ProgressTimerDisplay.h"
+#include "game/ui/windows/factory/StepButtonsDisplay.h"
 #include "game/ui/windows/staff/FactoryMerchantsWindow.h"
 
 namespace Game {
@@ -79,39 +80,33 @@ private:
 };
 
 // The merchant's sales volume, moved by the merchant selector's step, and what a run earns.
-class FactoryMerchantManagementDisplay : public Engine::Behaviour {
+class FactoryMerchantManagementDisplay : public StepButtonsDisplay {
 public:
     void Set(Game::FactoryMerchant& merchant, Game::Product& product);
 
     // Scene setup.
-    void SetMultiplier(Pelm::UI::Multipliers::Multiplier* multiplier) { _multiplier = multiplier; }
     void SetSales(Pelm::Localizations::FormattedLocalizedTmp* label) { _sales = label; }
     void SetProfit(Pelm::Localizations::FormattedLocalizedTmp* label) { _profit = label; }
     void SetSellPrice(Pelm::Localizations::FormattedLocalizedTmp* label) { _sellPrice = label; }
     void SetMultiplierPrice(Pelm::Localizations::FormattedLocalizedTmp* label) { _multiplierPrice = label; }
-    void SetAddButton(Engine::UI::Button* button) { _addButton = button; }
-    void SetSubButton(Engine::UI::Button* button) { _subButton = button; }
 
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
+protected:
+    // Clamped by the sales themselves: the "max" step sets the maximum or 0.
+    bool Step(bool add, int step) override;
+
 private:
-    void Change(bool add);
     void RenderSales();
     void RenderPrices();
 
-    Engine::Ref<Pelm::UI::Multipliers::Multiplier> _multiplier;
     Engine::Ref<Pelm::Localizations::FormattedLocalizedTmp> _sales;
     Engine::Ref<Pelm::Localizations::FormattedLocalizedTmp> _profit;
     Engine::Ref<Pelm::Localizations::FormattedLocalizedTmp> _sellPrice;
     Engine::Ref<Pelm::Localizations::FormattedLocalizedTmp> _multiplierPrice;
-    Engine::Ref<Engine::UI::Button> _addButton;
-    Engine::Ref<Engine::UI::Button> _subButton;
     Game::FactoryMerchant* _merchant = nullptr;
     Game::Product* _product = nullptr;
-    Pelm::ScopedConnection addClick_;
-    Pelm::ScopedConnection subClick_;
     Pelm::ScopedConnection salesChanged_;
     Pelm::ScopedConnection multiplierChanged_;
     Pelm::ScopedConnection sellPriceChanged_;

@@ -10,13 +10,8 @@ std::string FactoryManagerOfferItem::PercentText(double share) {
 }
 
 void FactoryManagerOfferItem::Init(Game::FactoryManagerOffer& offer, Game::GameCurrency& currency) {
-    const auto& config = offer.Config();
-    const auto& manager = config.ManagerConfig;
-    Game::Data::PaymentData price = config.PaymentData;
-    if (price.PaymentType == Game::Data::PaymentType::Gold) price.Price = offer.Price();
-    Bind(offer, manager.Icon, manager.Name, price, currency);
-    if (auto* label = _maximumLevelDisplay.get())
-        label->SetValue(ScientificNotationExtension::ToScnString(manager.MaximumLevel));
+    const auto& manager = offer.Config().ManagerConfig;
+    BindStaff(offer, manager, currency);
     if (auto* label = _volumeOfProductionDisplay.get()) label->SetValue(PercentText(manager.BaseBonus - 1));
     if (auto* label = _increasePerLevelDisplay.get()) label->SetValue(PercentText(manager.IncreaseBonus));
 }

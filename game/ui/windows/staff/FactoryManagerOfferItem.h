@@ -12,7 +12,7 @@
 
 namespace Game::UI::Windows {
 
-class FactoryManagerOfferItem : public StaffOfferItem<Game::FactoryManagerOffer> {
+class FactoryManagerOfferItem : public FactoryStaffOfferItem<Game::FactoryManagerOffer> {
 public:
     void Init(Game::FactoryManagerOffer& offer, Game::GameCurrency& currency);
 
@@ -20,9 +20,6 @@ public:
     static std::string PercentText(double share);
 
     // Scene setup.
-    void SetMaximumLevelDisplay(Pelm::Localizations::FormattedLocalizedTmp* label) {
-        _maximumLevelDisplay = label;
-    }
     void SetVolumeOfProductionDisplay(Pelm::Localizations::FormattedLocalizedTmp* label) {
         _volumeOfProductionDisplay = label;
     }
@@ -31,7 +28,6 @@ public:
     }
 
 private:
-    Engine::Ref<Pelm::Localizations::FormattedLocalizedTmp> _maximumLevelDisplay;
     Engine::Ref<Pelm::Localizations::FormattedLocalizedTmp> _volumeOfProductionDisplay;
     Engine::Ref<Pelm::Localizations::FormattedLocalizedTmp> _increasePerLevelDisplay;
 };

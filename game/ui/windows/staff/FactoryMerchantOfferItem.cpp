@@ -15,13 +15,8 @@ std::string FactoryMerchantOfferItem::PlainNumber(double value) {
 }
 
 void FactoryMerchantOfferItem::Init(Game::FactoryMerchantOffer& offer, Game::GameCurrency& currency) {
-    const auto& config = offer.Config();
-    const auto& merchant = config.MerchantConfig;
-    Game::Data::PaymentData price = config.PaymentData;
-    if (price.PaymentType == Game::Data::PaymentType::Gold) price.Price = offer.Price();
-    Bind(offer, merchant.Icon, merchant.Name, price, currency);
-    if (auto* label = _maximumLevelDisplay.get())
-        label->SetValue(ScientificNotationExtension::ToScnString(merchant.MaximumLevel));
+    const auto& merchant = offer.Config().MerchantConfig;
+    BindStaff(offer, merchant, currency);
     // The maximum at level 1 and the growth per level are both SalesPerLevel.
     const std::string sales = ScientificNotationExtension::ToScnString(merchant.SalesPerLevel);
     if (auto* label = _salesDisplay.get()) label->SetValue(sales, sales);

@@ -13,7 +13,7 @@
 
 namespace Game::UI::Windows::FactoryMerchants {
 
-class FactoryMerchantOfferItem : public StaffOfferItem<Game::FactoryMerchantOffer> {
+class FactoryMerchantOfferItem : public FactoryStaffOfferItem<Game::FactoryMerchantOffer> {
 public:
     void Init(Game::FactoryMerchantOffer& offer, Game::GameCurrency& currency);
 
@@ -21,9 +21,6 @@ public:
     static std::string PlainNumber(double value);
 
     // Scene setup.
-    void SetMaximumLevelDisplay(Pelm::Localizations::FormattedLocalizedTmp* label) {
-        _maximumLevelDisplay = label;
-    }
     void SetSalesDisplay(Pelm::Localizations::FormattedLocalizedTmp* label) { _salesDisplay = label; }
     void SetPriceDisplay(Pelm::Localizations::FormattedLocalizedTmp* label) { _priceDisplay = label; }
     void SetExecutionTimeDisplay(Pelm::Localizations::FormattedLocalizedTmp* label) {
@@ -31,7 +28,6 @@ public:
     }
 
 private:
-    Engine::Ref<Pelm::Localizations::FormattedLocalizedTmp> _maximumLevelDisplay;
     Engine::Ref<Pelm::Localizations::FormattedLocalizedTmp> _salesDisplay;
     Engine::Ref<Pelm::Localizations::FormattedLocalizedTmp> _priceDisplay;
     Engine::Ref<Pelm::Localizations::FormattedLocalizedTmp> _executionTimeDisplay;

@@ -14,9 +14,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "framework/common/Event.h"
+#include "framework/localization/FormattedLocalizedTmp.h"
 #include "framework/localization/LocalizedTmp.h"
 #include "framework/ui/switches/ButtonSwitch.h"
 #include "framework/ui/switches/State.h"
+#include "framework/values/ScientificNotationExtension.h"
 #include "game/model/state/GameCurrency.h"
 #include "game/ui/widgets/PaymentButtons.h"
 
@@ -101,6 +103,31 @@ private:
     Pelm::ScopedConnection selectClick_;
     Pelm::ScopedConnection paymentPurchased_;
     Pelm::ScopedConnection offerPurchased_;
+};
+
+// A factory's staff row (managers and merchants): its gold price is the offer's own, which follows
+// the factory's product; other payments as configured; and the staff's highest level.
+template <class Offer>
+class FactoryStaffOfferItem : public StaffOfferItem<Offer> {
+public:
+    // Scene setup.
+    void SetMaximumLevelDisplay(Pelm::Localizations::FormattedLocalizedTmp* label) {
+        _maximumLevelDisplay = label;
+    }
+
+protected:
+    // Bind with the staff's portrait and name (`staff` is the offer's manager or merchant config).
+    template <class StaffConfig>
+    void BindStaff(Offer& offer, const StaffConfig& staff, Game::GameCurrency& currency) {
+        Game::Data::PaymentData price = offer.Config().PaymentData;
+        if (price.PaymentType == Game::Data::PaymentType::Gold) price.Price = offer.Price();
+        this->Bind(offer, staff.Icon, staff.Name, price, currency);
+        if (auto* label = _maximumLevelDisplay.get())
+            label->SetValue(ScientificNotationExtension::ToScnString(staff.MaximumLevel));
+    }
+
+private:
+    Engine::Ref<Pelm::Localizations::FormattedLocalizedTmp> _maximumLevelDisplay;
 };
 
 }  // namespace Game::UI::Windows

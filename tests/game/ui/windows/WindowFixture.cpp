@@ -1,6 +1,5 @@
 #include "game/ui/windows/WindowFixture.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,7 +12,6 @@
 #include "engine/platform/Device.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Selectable.h"
 #include "framework/init/Initiation.h"
 #include "framework/localization/LanguageDeterminant.h"
@@ -22,7 +20,7 @@
 #include "framework/time/TimerTicker.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/SceneKit.h"
-#include "support/Tap.h"
+#include "game/ui/windows/WindowTestKit.h"
 
 namespace IsleTest {
 
@@ -127,35 +125,13 @@ void WindowTest::RunStart() {
 
 void WindowTest::Press(Engine::UI::Button* button) {
     ASSERT_NE(button, nullptr);
-    // The press must land on this button (or something on it), not on whatever lies over it.
-    const std::vector<Engine::GameObject*> hits =
-        Engine::UI::EventSystem::RaycastAll(ScreenCentre(button->gameObject()));
-    const bool onButton = !hits.empty() && [&] {
-        for (Engine::Transform* t = hits.front()->transform(); t != nullptr; t = t->parent())
-            if (t->gameObject() == button->gameObject()) return true;
-        return false;
-    }();
-    EXPECT_TRUE(onButton) << "a press beside " << button->name();
-    Tap(button->gameObject());
+    WindowKit::PressCentre(button->gameObject(), button->name());
 }
 
 Engine::GameObject* WindowTest::Part(Engine::GameObject* root, const std::string& path) {
-    Engine::GameObject* current = root;
-    std::size_t begin = 0;
-    while (current != nullptr && begin <= path.size()) {
-        const std::size_t end = std::min(path.find('/', begin), path.size());
-        const std::string name = path.substr(begin, end - begin);
-        Engine::GameObject* next = nullptr;
-        for (Engine::Transform* child : current->transform()->children())
-            if (child->gameObject()->name() == name && !child->gameObject()->IsDestroyPending()) {
-                next = child->gameObject();
-                break;
-            }
-        current = next;
-        begin = end + 1;
-    }
-    EXPECT_NE(current, nullptr) << "no " << path << " under " << (root ? root->name() : "nothing");
-    return current;
+    Engine::GameObject* part = WindowKit::Descendant(root, path);
+    EXPECT_NE(part, nullptr) << "no " << path << " under " << (root ? root->name() : "nothing");
+    return part;
 }
 
 std::string WindowTest::TextOf(const Pelm::Localizations::FormattedLocalizedTmp* label) {
@@ -168,23 +144,6 @@ std::string WindowTest::TextOf(const Pelm::Localizations::LocalizedTmp* label) {
 
 namespace {
 
-Engine::Rect ScreenRect(Engine::GameObject* object) {
-    return Engine::UI::RectTransformUtility::GetScreenRect(*Game::Scenes::Kit::RectOf(object));
-}
-
-bool Inside(const Engine::Rect& inner, const Engine::Rect& outer) {
-    constexpr float kSlack = 0.5f;
-    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
-           inner.x + inner.width <= outer.x + outer.width + kSlack &&
-           inner.y + inner.height <= outer.y + outer.height + kSlack;
-}
-
-bool Overlap(const Engine::Rect& a, const Engine::Rect& b) {
-    constexpr float kSlack = 0.5f;
-    return a.x + kSlack < b.x + b.width && b.x + kSlack < a.x + a.width && a.y + kSlack < b.y + b.height &&
-           b.y + kSlack < a.y + a.height;
-}
-
 void Collect(Engine::GameObject* object, std::vector<Engine::GameObject*>& shown,
              std::vector<Engine::UI::Selectable*>& controls) {
     if (!object->activeSelf()) return;
@@ -194,22 +153,12 @@ void Collect(Engine::GameObject* object, std::vector<Engine::GameObject*>& shown
         Collect(child->gameObject(), shown, controls);
 }
 
-bool Within(const Engine::GameObject* object, const Engine::GameObject* ancestor) {
-    for (const Engine::Transform* t = object->transform(); t != nullptr; t = t->parent())
-        if (t->gameObject() == ancestor) return true;
-    return false;
-}
-
-std::string PathOf(Engine::GameObject* object) {
-    std::string path = object->name();
-    for (Engine::Transform* t = object->transform()->parent(); t != nullptr; t = t->parent())
-        path = t->gameObject()->name() + "/" + path;
-    return path;
-}
-
 }  // namespace
 
 void WindowTest::ExpectLaidOut(Engine::GameObject* panel) {
+    using WindowKit::Inside;
+    using WindowKit::PathOf;
+    using WindowKit::ScreenRect;
     const Engine::Rect panelRect = ScreenRect(panel);
     const Engine::Rect screen{0, 0, static_cast<float>(Engine::Screen::width()),
                               static_cast<float>(Engine::Screen::height())};
@@ -225,8 +174,9 @@ void WindowTest::ExpectLaidOut(Engine::GameObject* panel) {
             // A control inside another one (a button on a row) is part of it, not covering it.
             Engine::GameObject* a = controls[i]->gameObject();
             Engine::GameObject* b = controls[j]->gameObject();
-            if (Within(a, b) || Within(b, a)) continue;
-            EXPECT_FALSE(Overlap(ScreenRect(a), ScreenRect(b))) << PathOf(a) << " covers " << PathOf(b);
+            if (WindowKit::Related(a, b)) continue;
+            EXPECT_FALSE(WindowKit::Overlap(ScreenRect(a), ScreenRect(b)))
+                << PathOf(a) << " covers " << PathOf(b);
         }
 }
 

@@ -12,7 +12,6 @@
 #include "engine/core/Debug.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "framework/boosters/Booster.h"
 #include "framework/ui/windows/Window.h"
@@ -29,6 +28,7 @@
 #include "game/model/state/GameCurrency.h"
 #include "game/scenes/FactoryWindowScene.h"
 #include "game/ui/widgets/Multiplier.h"
+#include "game/ui/windows/WindowTestKit.h"
 #include "game/ui/windows/factory/FactoryManagerPage.h"
 #include "game/ui/windows/factory/FactoryMerchantPage.h"
 #include "game/ui/windows/factory/FactorySwitcher.h"
@@ -38,6 +38,7 @@
 namespace {
 
 using Game::ScientificNotationExtension;
+namespace WindowKit = IsleTest::WindowKit;
 using Pelm::UI::Windows::Window;
 using Stage = Game::UI::Windows::Factory::FactorySwitcher::Stage;
 using State = Window::StateWindow;
@@ -395,8 +396,7 @@ TEST_F(FactoryWindowSteps, EveryPageKeepsItsControlsInsideThePanelAndApart) {
         window->Open(FactoryOf(factory));
         Settle();
         auto* panel = window->gameObject()->transform()->GetChild(0)->gameObject();
-        const Engine::Rect panelRect =
-            Engine::UI::RectTransformUtility::GetScreenRect(*dynamic_cast<Engine::RectTransform*>(panel->transform()));
+        const Engine::Rect panelRect = WindowKit::ScreenRect(panel);
         for (const char* tab : {"Production", "Management", "Merchant", "Manager"}) {
             SCOPED_TRACE(std::string(tab) + " of factory " + std::to_string(factory));
             PressTab(tab);
@@ -404,31 +404,18 @@ TEST_F(FactoryWindowSteps, EveryPageKeepsItsControlsInsideThePanelAndApart) {
             for (Engine::GameObject* object : ActiveDescendants(panel)) {
                 if (object == panel) continue;
                 if (!object->GetComponent<Engine::UI::Button>() && !object->GetComponent<Engine::UI::Text>()) continue;
-                const Engine::Rect r = Engine::UI::RectTransformUtility::GetScreenRect(
-                    *dynamic_cast<Engine::RectTransform*>(object->transform()));
-                EXPECT_GE(r.x, panelRect.x - 0.5f) << object->name();
-                EXPECT_GE(r.y, panelRect.y - 0.5f) << object->name();
-                EXPECT_LE(r.x + r.width, panelRect.x + panelRect.width + 0.5f) << object->name();
-                EXPECT_LE(r.y + r.height, panelRect.y + panelRect.height + 0.5f) << object->name();
+                const Engine::Rect r = WindowKit::ScreenRect(object);
+                EXPECT_TRUE(WindowKit::Inside(r, panelRect)) << object->name();
                 EXPECT_GE(r.x, 0) << object->name();
                 EXPECT_LE(r.x + r.width, 1080.5f) << object->name();
                 controls.emplace_back(object, r);
             }
-            auto related = [](Engine::GameObject* a, Engine::GameObject* b) {
-                for (Engine::Transform* t = a->transform(); t; t = t->parent())
-                    if (t == b->transform()) return true;
-                for (Engine::Transform* t = b->transform(); t; t = t->parent())
-                    if (t == a->transform()) return true;
-                return false;
-            };
             for (std::size_t i = 0; i < controls.size(); ++i)
                 for (std::size_t j = i + 1; j < controls.size(); ++j) {
                     const auto& [a, ra] = controls[i];
                     const auto& [b, rb] = controls[j];
-                    if (related(a, b)) continue;
-                    const bool apart = ra.x + ra.width <= rb.x + 0.5f || rb.x + rb.width <= ra.x + 0.5f ||
-                                       ra.y + ra.height <= rb.y + 0.5f || rb.y + rb.height <= ra.y + 0.5f;
-                    EXPECT_TRUE(apart) << a->name() << " covers " << b->name();
+                    if (WindowKit::Related(a, b)) continue;
+                    EXPECT_FALSE(WindowKit::Overlap(ra, rb)) << a->name() << " covers " << b->name();
                 }
         }
         window->Close();

@@ -8,27 +8,24 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
-#include "framework/common/Event.h"
-#include "game/model/ModelFixture.h"
 #include "game/model/economy/factories/Factory.h"
+#include "game/scenes/LiveSceneFixture.h"
 #include "game/ui/input/TapOnButton.h"
 #include "game/ui/windows/factory/FactoryWindow.h"
 #include "engine/scene/World.h"
 
 namespace IsleTest {
 
-class FactoryWindowTest : public ModelTest {
+class FactoryWindowTest : public LiveSceneTest {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Loads the game scene (continuing from the save files, if any) until it is live.
-    void Start();
+    // Loads the game scene (continuing from the save files, if any) until it is live; each frame of
+    // the load moves game time on by `frameSeconds`.
+    void Start(double frameSeconds = 1.0 / 60);
     // Ends the run as the application does (with its save) and forgets all but the files.
     void Quit();
-    // Frames until the condition holds; false after 400.
-    static bool FramesUntil(const std::function<bool()>& done);
-
     static Game::Factory& FactoryOf(int id);
     // Opens the window on the factory and lets the animation end.
     void OpenOn(int id);
@@ -58,10 +55,6 @@ protected:
     }
 
     Game::UI::FactoryWindow* window = nullptr;
-    int initializedCount = 0;
-
-private:
-    Pelm::ScopedConnection initialized_;
 };
 
 }  // namespace IsleTest

@@ -1,0 +1,60 @@
+#include "game/scenes/LiveSceneFixture.h"
+
+#include "engine/app/Application.h"
+#include "engine/core/MainThread.h"
+#include "engine/services/AdMediation.h"
+#include "framework/init/Initializer.h"
+#include "game/scenes/GameScenes.h"
+
+namespace IsleTest {
+
+namespace {
+constexpr double kPatience = 60;  // seconds the ad stand-in's thread may take: a safety net only
+}  // namespace
+
+void LiveSceneTest::SetUp() {
+    ModelTest::SetUp();
+    Engine::AdMediation::UseManualTimeForTests();
+    CountStarts();
+}
+
+void LiveSceneTest::TearDown() {
+    initialized_.Disconnect();
+    ModelTest::TearDown();
+}
+
+void LiveSceneTest::ResetServices() {
+    Engine::AdMediation::ResetForTests();
+    Engine::MainThread::ResetForTests();
+    Pelm::Initialization::Initializer::ResetForTests();
+    Game::Scenes::ResetServicesForTests();
+}
+
+void LiveSceneTest::CountStarts() {
+    initialized_ = Pelm::Initialization::Initializer::Initialized().Subscribe([this] { ++initializedCount; });
+}
+
+bool LiveSceneTest::FramesUntil(const std::function<bool()>& done, double frameSeconds) {
+    for (int i = 0; i < 400; ++i) {
+        if (done()) return true;
+        Pelm::Saving::FileSaveLoad::WaitForIdle();
+        EXPECT_TRUE(Engine::AdMediation::WaitForIdle(kPatience));
+        Frames(1, frameSeconds);
+    }
+    return done();
+}
+
+void LiveSceneTest::Quit() {
+    Engine::Application::NotifyQuit();
+    Pelm::Saving::FileSaveLoad::WaitForIdle();
+    Engine::MainThread::Pump();
+    initialized_.Disconnect();
+    Engine::Application::ResetForTests();
+    ResetAll();
+    ResetServices();
+    Engine::AdMediation::UseManualTimeForTests();
+    initializedCount = 0;
+    CountStarts();
+}
+
+}  // namespace IsleTest
