@@ -126,7 +126,10 @@ Engine::UI::Button* ButtonAt(GameObject* parent, const std::string& name, const 
         GameObject* labelObject = Child("Label", object, true);
         Stretch(labelObject, 8);
         auto* label = labelObject->AddComponent<Pelm::Localizations::LocalizedTmp>();
-        label->SetTmp(TextOn(labelObject, size.y * 0.4f));
+        Engine::UI::Text* text = TextOn(labelObject, size.y * 0.4f);
+        // Some languages' words are longer than the button: they shrink to fit rather than spill out.
+        text->SetBestFit(true);
+        label->SetTmp(text);
         label->SetKeyLocalization(labelKey);
     }
     return button;
