@@ -32,24 +32,13 @@ class GameSceneWindowsTest : public IsleTest::ModelTest {
 protected:
     void SetUp() override {
         ModelTest::SetUp();
-        ResetServices();
         Engine::AdMediation::UseManualTimeForTests();
-        Engine::Screen::ResetForTests();
         Engine::Screen::SetResolution(1080, 1920);
         initialized_ = Initializer::Initialized().Subscribe([this] { ++initializedCount; });
     }
     void TearDown() override {
         initialized_.Disconnect();
         ModelTest::TearDown();
-        ResetServices();
-        Engine::Screen::ResetForTests();
-        Engine::Input::ResetForTests();
-    }
-    static void ResetServices() {
-        Engine::AdMediation::ResetForTests();
-        Engine::MainThread::ResetForTests();
-        Initializer::ResetForTests();
-        Game::Scenes::ResetServicesForTests();
     }
     bool UntilLive() {
         for (int i = 0; i < 400 && initializedCount == 0; ++i) {

@@ -17,6 +17,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/Resets.h"
 #include "engine/data/FileIO.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
@@ -81,14 +82,6 @@ protected:
         ModelTest::TearDown();
     }
 
-    // What a new run of the program starts without, for a test that quits and starts again.
-    static void ResetServices() {
-        Engine::AdMediation::ResetForTests();
-        Engine::MainThread::ResetForTests();
-        Initializer::ResetForTests();
-        Game::Scenes::ResetServicesForTests();
-    }
-
     // One application start: the scenes registered and the preload scene loaded.
     void Start(const Game::Scenes::SceneSettings& settings = {}) {
         Game::Scenes::RegisterScenes(settings);
@@ -118,9 +111,7 @@ protected:
         Pelm::Saving::FileSaveLoad::WaitForIdle();
         Engine::MainThread::Pump();
         initialized_.Disconnect();
-        Engine::Application::ResetForTests();
-        ResetAll();
-        ResetServices();
+        Engine::Resets::RunAll();  // the next run starts from what a new process has, as each test does
         Engine::AdMediation::UseManualTimeForTests();
         initializedCount = 0;
         initialized_ = Initializer::Initialized().Subscribe([this] { ++initializedCount; });
@@ -181,7 +172,6 @@ TEST_F(GameScenesTest, ThePreloadSceneBootsTheModelAndHandsOverToALiveGameScene)
     Engine::Input::PressMouseButton(0);
     Frames(1);
     Engine::Input::ReleaseMouseButton(0);
-    Engine::Input::ResetForTests();
     EXPECT_TRUE(audio->Music()->IsInitialized());
 }
 
@@ -390,7 +380,6 @@ TEST_F(GameScenesTest, AButtonOnTheGameCanvasClicksWithTheShippedTapSound) {
     audio->SetActiveSound(false);
     IsleTest::Tap(button);
     EXPECT_TRUE(played.empty());
-    Engine::Input::ResetForTests();
 }
 
 }  // namespace
