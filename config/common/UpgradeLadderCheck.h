@@ -1,8 +1,11 @@
 // The checks every timed-upgrade ladder shares (warehouse and research): a
-// level has at most one entry, levels start at 1, every requirement names a
-// product of the catalogue, and times, capacities and counts are not negative.
+// level has at most one entry, levels start at 1, a level asks for at most
+// kMaxUpgradeProducts products (the upgrade pages have that many rows), every
+// requirement names a product of the catalogue, and times, capacities and
+// counts are not negative.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <set>
 #include <string>
@@ -13,6 +16,8 @@
 #include "config/products/ProductConfig.h"
 
 namespace Game::Config {
+
+inline constexpr std::size_t kMaxUpgradeProducts = 3;
 
 template <class Entry>
 void CheckUpgradeLadder(
@@ -30,6 +35,10 @@ void CheckUpgradeLadder(
                              "the level " + std::to_string(level) + " has another entry");
         CheckNotNegative(path, entry + ".UpgradeTime", upgrades[i].UpgradeTime);
         CheckNotNegative(path, entry + ".MultiplierCapacity", upgrades[i].MultiplierCapacity);
+        if (upgrades[i].Products.size() > kMaxUpgradeProducts)
+            ThrowBrokenAsset(path, entry + ".Products",
+                             std::to_string(upgrades[i].Products.size()) + " products, a level asks for at most " +
+                                 std::to_string(kMaxUpgradeProducts));
         for (std::size_t j = 0; j < upgrades[i].Products.size(); ++j) {
             const std::string line = entry + ".Products[" + std::to_string(j) + "]";
             CheckProductId(path, line + ".ProductId", upgrades[i].Products[j].ProductId, productIds);

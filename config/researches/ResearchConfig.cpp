@@ -11,7 +11,9 @@ void ResearchConfig::Check(
     const std::vector<std::shared_ptr<const Products::Data::ProductConfig>>& products) {
     Config::CheckNotNegative(path, "ResearchConfig.Price", config.Price);
     Config::CheckNotNegative(path, "ResearchConfig.CoefPrice", config.CoefPrice);
-    Config::CheckNotNegative(path, "ResearchConfig.BaseSpeed", config.BaseSpeed);
+    // The speed of level L is BaseSpeed + IncreaseSpeed x (L - 1): positive at every level, since
+    // the research screens divide the points left by it.
+    Config::CheckPositive(path, "ResearchConfig.BaseSpeed", config.BaseSpeed);
     Config::CheckNotNegative(path, "ResearchConfig.IncreaseSpeed", config.IncreaseSpeed);
     Config::CheckNotNegative(path, "ResearchConfig.PrestigeBonusIncrease", config.PrestigeBonusIncrease);
     Config::CheckUpgradeLadder(path, "ResearchConfig", config.Upgrades, products);

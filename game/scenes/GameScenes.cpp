@@ -47,6 +47,7 @@
 #include "framework/ui/consent/GdprWindow.h"
 #include "framework/ui/progress/ImageFillProgressBar.h"
 #include "framework/ui/windows/InstantWindowAnimation.h"
+#include "framework/ui/windows/Window.h"
 #include "framework/ui/windows/WindowActivity.h"
 #include "framework/update/GlobalUpdate.h"
 #include "game/model/boot/PauseGame.h"
@@ -55,6 +56,7 @@
 #include "game/ui/boot/PreloadProgressBar.h"
 #include "game/ui/boot/PreloadWindow.h"
 #include "game/model/economy/distributors/BonusDistributor.h"
+#include "game/model/economy/island/IslandRegion.h"
 #include "game/model/economy/researches/ProductResearchTimer.h"
 #include "game/model/economy/rewards/DistributorEntryPoint.h"
 #include "game/model/economy/rewards/GlobalBonusesDispatcher.h"
@@ -69,7 +71,11 @@
 #include "game/scenes/ExpeditionWindowScene.h"
 #include "game/scenes/FactoryWindowScene.h"
 #include "game/scenes/IslandMapScene.h"
+#include "game/scenes/ResearchWindowScene.h"
+#include "game/ui/windows/research/ProductNotOpenWindow.h"
+#include "game/ui/world/IslandRegionSelector.h"
 #include "game/scenes/StaffWindowsScene.h"
+#include "game/scenes/WarehouseWindowScene.h"
 #include "game/ui/windows/factory/FactoryManagerPage.h"
 #include "game/ui/windows/factory/FactoryMerchantPage.h"
 #include "game/scenes/LoadingProgressLog.h"
@@ -305,9 +311,17 @@ void BuildGameScene(const SceneSettings& settings) {
     factoryWindow.managerSlot->SetManagersWindow(BuildFactoryManagersWindow(canvas, start));
     factoryWindow.merchantSlot->SetMerchantsWindow(BuildFactoryMerchantsWindow(canvas, start));
     const ExpeditionWindows expedition = BuildExpeditionWindow(canvas, start);
+    // Their rows and the product-not-open window lead to the factory window.
+    BuildWarehouseWindow(canvas, factoryWindow.window, start);
+    const ResearchWindowScene research = BuildResearchWindows(canvas, factoryWindow.window, start);
     // The map's taps open the windows above.
     const IslandMapScene map = BuildIslandMap(camera, canvas, factoryWindow.window, start);
     map.markerSelector->SetExpeditionWindow(expedition.expedition);
+    map.regionSelector->SetProductNotOpenWindow(
+        [window = research.productNotOpen](Game::IslandRegion& region) -> Pelm::UI::Windows::Window* {
+            window->Open(region);
+            return window;
+        });
 
     GameObject* interstitialObject = Child("InterstitialAdTime", canvas, true);
     auto* interstitialTimer = Child("Timer", interstitialObject, true)->AddComponent<Engine::UI::Text>();

@@ -4,12 +4,17 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/FormattedLocalizedTmp.h"
 #include "framework/localization/LocalizedTmp.h"
+#include "framework/ui/layout/VerticalLayoutGroupDisplay.h"
 #include "framework/ui/progress/ImageFillProgressBar.h"
 #include "framework/ui/switches/toggles/ButtonActivityToggle.h"
 #include "framework/ui/windows/CenteredWindowAnimation.h"
+#include "framework/ui/windows/WindowOpener.h"
 #include "game/ui/widgets/MultiplierDisplay.h"
 #include "game/ui/widgets/StandartMultiplier.h"
 
@@ -182,6 +187,82 @@ Pelm::UI::Multipliers::StandartMultiplier* StepSelector(GameObject* parent, cons
     display->SetMultiplier(selector);
     display->SetTmpValue(TextOn(labelObject, size.y * 0.4f));
     return selector;
+}
+
+void AllOn::Set(std::vector<Condition> conditions) {
+    conditions_.clear();
+    for (const Condition& condition : conditions) conditions_.emplace_back(condition.state, condition.reversed);
+}
+
+void AllOn::OnEnable() {
+    changed_.clear();
+    for (const auto& [ref, reversed] : conditions_)
+        if (auto* state = ref.get()) changed_.push_back(state->Changed().Subscribe([this](bool) { Apply(); }));
+    Apply();
+}
+
+void AllOn::OnDisable() { changed_.clear(); }
+
+void AllOn::Apply() {
+    bool all = true;
+    for (const auto& [ref, reversed] : conditions_)
+        if (auto* state = ref.get(); !state || state->IsOn() == reversed) all = false;
+    SetIsOn(all);
+}
+
+AllOn* PressableWhileAll(Engine::UI::Button* button, std::vector<Condition> conditions) {
+    auto* all = button->gameObject()->AddComponent<AllOn>();
+    all->Set(std::move(conditions));
+    PressableWhile(button, all);
+    return all;
+}
+
+ScrolledList ScrollList(GameObject* parent, const std::string& name, Engine::Vector2 size, Engine::Vector2 position,
+                        float spacing) {
+    ScrolledList scrolled;
+    scrolled.viewport = Child(name, parent, true);
+    Place(scrolled.viewport, size, position);
+    scrolled.viewport->AddComponent<Engine::UI::RectMask2D>();
+    // Drags anywhere on the list scroll it, between the rows too.
+    auto* catcher = Panel(scrolled.viewport, "UI/white");
+    catcher->SetColor({1, 1, 1, 0});
+    auto* scroll = scrolled.viewport->AddComponent<Engine::UI::ScrollRect>();
+    scroll->SetHorizontal(false);
+    scroll->SetMovementType(Engine::UI::ScrollRect::MovementType::Clamped);
+
+    scrolled.content = Child("Content", scrolled.viewport, true);
+    Engine::RectTransform* content = RectOf(scrolled.content);
+    content->SetAnchorMin({0, 1});
+    content->SetAnchorMax({1, 1});
+    content->SetPivot({0.5f, 1});
+    content->SetSizeDelta({0, 0});
+    content->SetAnchoredPosition({0, 0});
+    auto* layout = scrolled.content->AddComponent<Engine::UI::VerticalLayoutGroup>();
+    layout->SetSpacing(spacing);
+    layout->SetChildAlignment(Engine::UI::TextAnchor::UpperCenter);
+    scrolled.content->AddComponent<Engine::UI::ContentSizeFitter>()->SetVerticalFit(
+        Engine::UI::ContentSizeFitter::FitMode::PreferredSize);
+    scroll->SetContent(content);
+    scroll->SetViewport(RectOf(scrolled.viewport));
+
+    scrolled.list = scrolled.content->AddComponent<Pelm::UI::VerticalLayoutGroupDisplay>();
+    scrolled.list->SetScrollRect(scroll);
+    scrolled.list->SetViewport(RectOf(scrolled.viewport));
+    return scrolled;
+}
+
+Engine::UI::Button* WindowOpenButton(GameObject* canvas, const std::string& name, Engine::Vector2 size,
+                                     Engine::Vector2 position, const std::string& labelKey,
+                                     Pelm::UI::Windows::Window* window) {
+    Engine::UI::Button* button = ButtonAt(canvas, name, "UI/button_blue", size, position, labelKey);
+    button->transform()->SetAsFirstSibling();
+    // The opener binds at its creation hook, which waits while the object is inactive.
+    GameObject* object = button->gameObject();
+    const bool wasActive = object->activeSelf();
+    object->SetActive(false);
+    object->AddComponent<Pelm::UI::Windows::WindowOpener>()->SetWindows({{window, button}});
+    object->SetActive(wasActive);
+    return button;
 }
 
 }  // namespace Game::Scenes::Kit

@@ -29,11 +29,16 @@ namespace Pelm::UI {
 class ImageFillProgressBar;
 namespace Windows {
 class CenteredWindowAnimation;
+class Window;
 }
 }  // namespace Pelm::UI
 
 namespace Pelm::UI::Multipliers {
 class StandartMultiplier;
+}
+
+namespace Pelm::UI {
+class VerticalLayoutGroupDisplay;
 }
 
 namespace Game::Scenes::Kit {
@@ -121,5 +126,43 @@ void PressableWhile(Engine::UI::Button* button, Pelm::Switches::Common::State* s
 // A step selector button (1, 5, 10, 25, 50, 100, max) showing its step.
 Pelm::UI::Multipliers::StandartMultiplier* StepSelector(Engine::GameObject* parent, const std::string& name,
                                                         Engine::Vector2 size, Engine::Vector2 position);
+
+// A flag of AllOn (`reversed`: counted as on while it is off).
+struct Condition {
+    Pelm::Switches::Common::State* state;
+    bool reversed = false;
+};
+
+// A flag that is on while every one of the given conditions holds; it follows them while enabled.
+class AllOn : public Pelm::Switches::Common::State {
+public:
+    void Set(std::vector<Condition> conditions);
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Apply();
+
+    std::vector<std::pair<Engine::Ref<Pelm::Switches::Common::State>, bool>> conditions_;
+    std::vector<Pelm::ScopedConnection> changed_;
+};
+
+// The button can be pressed only while every condition holds; the toggles sit on the button's object.
+AllOn* PressableWhileAll(Engine::UI::Button* button, std::vector<Condition> conditions);
+
+// A virtualised vertical list: a masked viewport that scrolls a column of rows (`content`, the rows'
+// parent), stacked from the top with the spacing, drawn only near the visible band.
+struct ScrolledList {
+    Engine::GameObject* viewport = nullptr;
+    Engine::GameObject* content = nullptr;
+    Pelm::UI::VerticalLayoutGroupDisplay* list = nullptr;
+};
+ScrolledList ScrollList(Engine::GameObject* parent, const std::string& name, Engine::Vector2 size,
+                        Engine::Vector2 position, float spacing);
+
+// A button on the canvas that opens the window, under every window of the canvas (its first child).
+Engine::UI::Button* WindowOpenButton(Engine::GameObject* canvas, const std::string& name, Engine::Vector2 size,
+                                     Engine::Vector2 position, const std::string& labelKey,
+                                     Pelm::UI::Windows::Window* window);
 
 }  // namespace Game::Scenes::Kit

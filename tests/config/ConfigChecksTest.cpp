@@ -150,6 +150,7 @@ TEST(UpgradeLadderCheckTest, WarehouseAndResearchLaddersShareTheRules) {
     for (const auto& c : cases) {
         WarehouseConfig warehouse;
         ResearchConfig research;
+        research.BaseSpeed = 1;
         for (auto [level, product] : c.levelsAndProduct) {
             // A negative "product" spoils one number of the entry instead: -2 the time, -3 the capacity, -4 the count.
             const int time = product == -2 ? -60 : 60;
@@ -172,6 +173,71 @@ TEST(UpgradeLadderCheckTest, WarehouseAndResearchLaddersShareTheRules) {
             EXPECT_NE(researchError.find("\"R\": ResearchConfig." + c.expected), std::string::npos)
                 << researchError;
         }
+    }
+}
+
+TEST(UpgradeLadderCheckTest, ALevelAsksForAtMostThreeProducts) {
+    using Researches::Data::ResearchConfig;
+    using Warehouses::Data::WarehouseConfig;
+    struct Case {
+        std::size_t products;
+        bool accepted;
+    };
+    for (const Case c : {Case{0, true}, Case{1, true}, Case{3, true}, Case{4, false}}) {
+        WarehouseConfig warehouse;
+        ResearchConfig research;
+        research.BaseSpeed = 1;
+        Warehouses::Data::WarehouseUpgradeConfigData warehouseEntry{1, 60, 1, {}};
+        Researches::Data::ResearchUpgradeConfigData researchEntry{1, 60, 1, {}};
+        for (std::size_t i = 0; i < c.products; ++i) {
+            const int id = static_cast<int>(i % 3) + 1;
+            warehouseEntry.Products.push_back({id, 10});
+            researchEntry.Products.push_back({id, 10});
+        }
+        warehouse.Upgrades = {{1, 60, 1, {{1, 10}}}, warehouseEntry};
+        warehouse.Upgrades[1].Level = 2;
+        research.Upgrades = {{1, 60, 1, {{1, 10}}}, researchEntry};
+        research.Upgrades[1].Level = 2;
+        const std::string warehouseError = ErrorOf([&] { WarehouseConfig::Check("W", warehouse, ThreeProducts()); });
+        const std::string researchError = ErrorOf([&] { ResearchConfig::Check("R", research, ThreeProducts()); });
+        if (c.accepted) {
+            EXPECT_EQ(warehouseError, "") << c.products;
+            EXPECT_EQ(researchError, "") << c.products;
+        } else {
+            EXPECT_NE(warehouseError.find("\"W\": WarehouseConfig.Upgrades[1].Products: 4 products, a level asks "
+                                          "for at most 3"),
+                      std::string::npos)
+                << warehouseError;
+            EXPECT_NE(researchError.find("\"R\": ResearchConfig.Upgrades[1].Products: 4 products"), std::string::npos)
+                << researchError;
+        }
+    }
+}
+
+TEST(ResearchConfigCheckTest, TheSpeedIsPositiveAtEveryLevel) {
+    using Researches::Data::ResearchConfig;
+    struct Case {
+        const char* name;
+        double baseSpeed;
+        double increaseSpeed;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"positive base, no increase", 0.5, 0, ""},
+        {"positive base and increase", 1, 0.6, ""},
+        {"zero base", 0, 1, "\"R\": ResearchConfig.BaseSpeed: must be a number above 0"},
+        {"negative base", -1, 1, "\"R\": ResearchConfig.BaseSpeed: must be a number above 0"},
+        {"negative increase", 1, -0.1, "\"R\": ResearchConfig.IncreaseSpeed: must be a number of 0 or more"},
+    };
+    for (const Case& c : cases) {
+        ResearchConfig research;
+        research.BaseSpeed = c.baseSpeed;
+        research.IncreaseSpeed = c.increaseSpeed;
+        const std::string error = ErrorOf([&] { ResearchConfig::Check("R", research, ThreeProducts()); });
+        if (c.expected.empty())
+            EXPECT_EQ(error, "") << c.name;
+        else
+            EXPECT_NE(error.find(c.expected), std::string::npos) << c.name << ": " << error;
     }
 }
 

@@ -16,7 +16,20 @@
 #include "game/model/economy/island/Island.h"
 #include "game/model/economy/island/IslandRegion.h"
 #include "game/model/economy/island/RegionCollection.h"
+#include "game/model/economy/researches/ResearchCollection.h"
+#include "game/model/economy/researches/ResearchProcess.h"
+#include "game/model/economy/researches/ResearchProduct.h"
+#include "game/model/economy/upgrades/ResearchUpgrade.h"
+#include "game/model/economy/upgrades/WarehouseUpgrade.h"
+#include "game/model/economy/warehouses/Warehouse.h"
+#include "game/model/economy/warehouses/WarehouseProduct.h"
+#include "game/ui/windows/research/ProductNotOpenWindow.h"
+#include "game/ui/windows/research/ResearchTreeWindow.h"
+#include "game/ui/windows/warehouse/WarehouseWindow.h"
 #include "game/scenes/ExpeditionWindowScene.h"
+#include "game/scenes/FactoryWindowScene.h"
+#include "game/scenes/ResearchWindowScene.h"
+#include "game/scenes/WarehouseWindowScene.h"
 #include "game/scenes/StaffWindowsScene.h"
 #include "game/ui/windows/WindowFixture.h"
 #include "support/Tap.h"
@@ -113,6 +126,79 @@ TEST_F(WindowTexts, EveryLabelHasItsTextInTheTenShippedLanguages) {
     expedition.managers->Open();
     Settle();
     check(expedition.managers->gameObject(), "expedition managers");
+}
+
+TEST_F(WindowTexts, TheWarehouseAndResearchScreensHaveTheirTextsInTheTenShippedLanguages) {
+    StartGame();
+    const Game::Scenes::FactoryWindowScene factory = Game::Scenes::BuildFactoryWindow(canvas);
+    start.Append(factory.start);
+    auto* warehouse = Game::Scenes::BuildWarehouseWindow(canvas, factory.window, start);
+    const Game::Scenes::ResearchWindowScene research = Game::Scenes::BuildResearchWindows(canvas, factory.window, start);
+    RunStart();
+    Game::Island& island = *Model().Island();
+    island.Regions().GetItem(1)->Product().Open();  // a warehouse row, a knowledge row, a research row unlocked
+    island.Research().GetItem(2)->ResearchProcess().Complete();
+    Model().Currency()->Gems().Set(10000);
+
+    const std::vector<int> languages = ShippedLanguages();
+    ASSERT_EQ(languages.size(), 10u);
+    auto check = [&](Engine::GameObject* root, const char* state) {
+        for (int code : languages) {
+            Engine::LogCapture log;
+            Pelm::Localizations::Localization::Instance()->LoadLanguage(code);
+            Frames(1);
+            for (const Engine::LogCapture::Entry& entry : log.Entries())
+                if (entry.message.find("Key Not Found") != std::string::npos)
+                    ADD_FAILURE() << state << ", " << Pelm::Localizations::Localization::AssetPath(code)
+                                  << ": " << entry.message;
+            for (const std::string& label : EmptyLabels(root))
+                ADD_FAILURE() << state << ", " << Pelm::Localizations::Localization::AssetPath(code) << ": "
+                              << label << " has no text";
+        }
+    };
+    // Every requirement full, so the start leads to the running look.
+    auto fill = [](auto& upgrade) {
+        for (auto& requirement : upgrade.InvestmentProducts()) {
+            const std::int64_t missing = requirement->TargetInvested().Value() - requirement->Invested().Value();
+            requirement->WarehouseProduct().Add(missing);
+            ASSERT_TRUE(requirement->WarehouseProduct().TrySpend(missing));
+            requirement->Invest(missing);
+        }
+        upgrade.StartUpgrading();
+    };
+
+    warehouse->Open();
+    Settle();
+    check(warehouse->gameObject(), "warehouse");
+    fill(island.Warehouse().Upgrade());
+    Frames(2);
+    check(warehouse->gameObject(), "warehouse upgrade under way");
+    warehouse->Close();
+    Settle();
+
+    research.research->Open();
+    Settle();
+    Engine::GameObject* panel = Part(research.research->gameObject(), "Panel");
+    check(research.research->gameObject(), "research page");
+    IsleTest::Tap(Part(panel, "Tabs/KnowledgeTab"));
+    Settle();
+    check(research.research->gameObject(), "knowledge page");
+    IsleTest::Tap(Part(panel, "Tabs/UpgradeTab"));
+    Settle();
+    check(research.research->gameObject(), "research upgrade");
+    fill(island.Research().Upgrade());
+    Frames(2);
+    check(research.research->gameObject(), "research upgrade under way");
+    research.research->Close();
+    Settle();
+
+    for (int region : {2, 3}) {  // researched, then not
+        research.productNotOpen->Open(*island.Regions().GetItem(region));
+        Settle();
+        check(research.productNotOpen->gameObject(), region == 2 ? "product researched" : "product not researched");
+        research.productNotOpen->Close();
+        Settle();
+    }
 }
 
 }  // namespace

@@ -100,7 +100,11 @@ void FactoryWindowTest::OpenOn(int id) {
 }
 
 Engine::GameObject* FactoryWindowTest::Find(const std::string& path) const {
-    Engine::Transform* at = window->gameObject()->transform()->GetChild(0);  // the panel
+    return FindUnder(window->gameObject()->transform()->GetChild(0)->gameObject(), path);  // under the panel
+}
+
+Engine::GameObject* FactoryWindowTest::FindUnder(Engine::GameObject* root, const std::string& path) {
+    Engine::Transform* at = root ? root->transform() : nullptr;
     std::size_t start = 0;
     while (at && start <= path.size()) {
         const std::size_t end = path.find('/', start);
@@ -137,7 +141,11 @@ Engine::UI::Button* FactoryWindowTest::ButtonAt(const std::string& path) const {
 }
 
 void FactoryWindowTest::Press(const std::string& path) {
-    Engine::GameObject* object = Find(path);
+    PressUnder(window->gameObject()->transform()->GetChild(0)->gameObject(), path);
+}
+
+void FactoryWindowTest::PressUnder(Engine::GameObject* root, const std::string& path) {
+    Engine::GameObject* object = FindUnder(root, path);
     ASSERT_NE(object, nullptr) << path;
     ASSERT_TRUE(object->activeInHierarchy()) << path;
     const std::vector<Engine::GameObject*> hits = Engine::UI::EventSystem::RaycastAll(ScreenCentre(object));

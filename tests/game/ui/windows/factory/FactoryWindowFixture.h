@@ -11,7 +11,9 @@
 #include "framework/common/Event.h"
 #include "game/model/ModelFixture.h"
 #include "game/model/economy/factories/Factory.h"
+#include "game/ui/input/TapOnButton.h"
 #include "game/ui/windows/factory/FactoryWindow.h"
+#include "engine/scene/World.h"
 
 namespace IsleTest {
 
@@ -43,6 +45,17 @@ protected:
     void Press(const std::string& path);
     void PressTab(const std::string& name) { Press("Tabs/" + name + "Tab"); }
     static std::vector<Engine::GameObject*> ActiveDescendants(Engine::GameObject* root);
+
+    // The same for any object of the scene (another window's panel, a row): the object at the path
+    // of names under `root`, or null, and a tap at the centre of the object at the path.
+    static Engine::GameObject* FindUnder(Engine::GameObject* root, const std::string& path);
+    void PressUnder(Engine::GameObject* root, const std::string& path);
+    // The scene's first component of the type under the game canvas, shown or not.
+    template <class T>
+    static T* OnCanvas() {
+        auto* canvas = Engine::FindObjectOfType<Game::TapOnButton>();
+        return canvas ? canvas->GetComponentInChildren<T>(true) : nullptr;
+    }
 
     Game::UI::FactoryWindow* window = nullptr;
     int initializedCount = 0;

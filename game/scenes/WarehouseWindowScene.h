@@ -1,0 +1,20 @@
+// The warehouse window's part of the game scene: the pop-up with the stock
+// list, its sell step, the capacity upgrade, and the open button on the canvas.
+#pragma once
+
+#include "engine/scene/GameObject.h"
+#include "game/scenes/StartLists.h"
+
+namespace Game::UI {
+class FactoryWindow;
+class WarehouseWindow;
+}  // namespace Game::UI
+
+namespace Game::Scenes {
+
+// The window joins the canvas inactive and starts with the frame-spread list; its rows lead to
+// `factoryWindow`. The open button goes under every window of the canvas.
+Game::UI::WarehouseWindow* BuildWarehouseWindow(Engine::GameObject* canvas, Game::UI::FactoryWindow* factoryWindow,
+                                                StartLists& start);
+
+}  // namespace Game::Scenes
