@@ -5,6 +5,8 @@
 #include <mutex>
 #include <string_view>
 
+#include "engine/core/Resets.h"
+
 namespace Engine {
 
 namespace {
@@ -105,5 +107,11 @@ void Device::SetSystemLanguageOverride(std::optional<SystemLanguage> language) {
     std::lock_guard lock(s.mutex);
     s.override = language;
 }
+
+namespace {
+// Tests start from the state a new process has: the locale's language.
+[[maybe_unused]] const bool resetRegistered = Engine::Resets::Register(
+    Engine::Resets::Stage::Services, [] { Device::SetSystemLanguageOverride(std::nullopt); });
+}  // namespace
 
 }  // namespace Engine

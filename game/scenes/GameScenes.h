@@ -23,9 +23,10 @@ void BuildTransitionScene(const SceneSettings& settings);
 // Builds the run-long objects unless they exist already; returns their root.
 Engine::GameObject* EnsurePersistentRoot(const SceneSettings& settings);
 
-// Tests and benchmarks: empties the singleton slots of the services the scenes
-// build (advertising, store, play services, localization, audio, notifications,
-// the ticker, windows, pause), so that the next start builds its own.
+// Benchmarks: empties the singleton slots of the services the scenes build
+// (advertising, store, play services, localization, audio, notifications, the
+// ticker, windows, pause), so that the next start builds its own. The test
+// program needs no call: each slot registers its own reset.
 void ResetServicesForTests();
 
 }  // namespace Game::Scenes

@@ -69,7 +69,7 @@ TEST_F(PlayerPrefsTest, SaveWritesTheFileAndALaterRunReadsIt) {
     PlayerPrefs::Save();
     EXPECT_EQ(FileIO::ReadAllText(File()), R"({"count":-7,"name":"Grüße","volume":0.1,"whole":2.0})");
 
-    PlayerPrefs::ResetForTests();
+    PlayerPrefs::ResetForTests();  // a later run: the prefs come from the file
     EXPECT_EQ(PlayerPrefs::GetInt("count"), -7);
     EXPECT_EQ(PlayerPrefs::GetFloat("volume"), 0.1f);
     EXPECT_EQ(PlayerPrefs::GetFloat("whole"), 2.0f);
@@ -88,11 +88,11 @@ TEST_F(PlayerPrefsTest, DeletingKeys) {
 
     PlayerPrefs::DeleteAll();
     EXPECT_FALSE(PlayerPrefs::HasKey("b"));
-    PlayerPrefs::ResetForTests();
+    PlayerPrefs::ResetForTests();  // a later run reads the file
     EXPECT_TRUE(PlayerPrefs::HasKey("b"));  // DeleteAll reaches the file only through Save
     PlayerPrefs::DeleteAll();
     PlayerPrefs::Save();
-    PlayerPrefs::ResetForTests();
+    PlayerPrefs::ResetForTests();  // and a later run again
     EXPECT_FALSE(PlayerPrefs::HasKey("b"));
 }
 
@@ -106,7 +106,7 @@ TEST_F(PlayerPrefsTest, ADamagedFileIsKeptAsideAndThePrefsStartEmpty) {
     for (const std::string& text : damaged) {
         SCOPED_TRACE(text.substr(0, 40));
         WriteFile(text);
-        PlayerPrefs::ResetForTests();
+        PlayerPrefs::ResetForTests();  // each case is a run that reads its own file
         Engine::LogCapture log;
 
         EXPECT_FALSE(PlayerPrefs::HasKey("count"));

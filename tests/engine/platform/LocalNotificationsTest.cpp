@@ -115,7 +115,7 @@ TEST_F(LocalNotificationsTest, TheScheduleSurvivesARestartAndWhatCameDueMeanwhil
     const int shown = SendIn(60);
     const int pending = SendIn(7200);
     LocalNotifications::ResetForTests();  // the game closes
-    Engine::Application::ResetForTests();
+    Engine::Application::ResetForTests();  // and starts again
     Clock::Advance(TimeSpan::FromSeconds(600));
 
     int received = 0;
@@ -144,7 +144,7 @@ TEST_F(LocalNotificationsTest, RegisteringAChannelAgainReplacesIt) {
 }
 
 TEST_F(LocalNotificationsTest, ABrokenScheduleFileIsReportedAndStartsEmpty) {
-    LocalNotifications::ResetForTests();
+    LocalNotifications::ResetForTests();  // the game closes: the next start reads the damaged file
     FileIO::WriteAllTextAtomic(LocalNotifications::FilePath(), "{not json");
     Engine::LogCapture log;
     EXPECT_TRUE(LocalNotifications::Scheduled().empty());

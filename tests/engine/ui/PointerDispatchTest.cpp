@@ -45,9 +45,7 @@ class PointerDispatch : public IsleTest::EngineTest {
 public:
     void SetUp() override {
         EngineTest::SetUp();
-        Screen::ResetForTests();
         Screen::SetResolution(1000, 1000);
-        Input::ResetForTests();
         events = GameObject::Create("events")->AddComponent<EventSystem>();
         canvas = MakeCanvas();
         // A 200 x 100 button with its centre at pixel (500, 500).
@@ -57,10 +55,11 @@ public:
         clicks = 0;
         button->onClick().SubscribeForever([this] { ++clicks; });
     }
-    void TearDown() override {
+    // The cases of one test each start afresh: the scene and the pointer's state go.
+    void Restart() {
+        Engine::Application::ResetForTests();
         Input::ResetForTests();
-        Screen::ResetForTests();
-        Engine::Application::ResetForTests();  // the cases of one test each start afresh
+        SetUp();
     }
 
     void Press(Vector2 p) {
@@ -123,8 +122,7 @@ TEST_F(PointerDispatch, NoClickWithoutAReleaseOnTheButtonItself) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
+        Restart();
         c.prepare(*this);
         Press(c.press);
         Release(c.release);

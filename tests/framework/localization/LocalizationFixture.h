@@ -26,16 +26,16 @@ protected:
 
     void SetUp() override {
         EngineTest::SetUp();
-        ResetStatics();
         savedAssets_ = Engine::Paths::AssetsRoot();
         Engine::Device::SetSystemLanguageOverride(Engine::SystemLanguage::English);
     }
     void TearDown() override {
         EngineTest::TearDown();
-        ResetStatics();
-        Engine::Device::SetSystemLanguageOverride(std::nullopt);
+        if (ownAssets_.empty()) return;
+        // The tables cached from the test's own folder must not reach the next test.
         Engine::Paths::SetAssetsRoot(savedAssets_);
-        if (!ownAssets_.empty()) std::filesystem::remove_all(ownAssets_);
+        Engine::Resources::ClearCache();
+        std::filesystem::remove_all(ownAssets_);
     }
 
     // Switches to an empty assets folder of this test's own.
@@ -44,6 +44,7 @@ protected:
         std::filesystem::remove_all(ownAssets_);
         std::filesystem::create_directories(ownAssets_ / "Localization");
         Engine::Paths::SetAssetsRoot(ownAssets_.string());
+        Engine::Resources::ClearCache();
     }
     void WriteLanguage(const std::string& name, const std::string& json) {
         std::ofstream(ownAssets_ / "Localization" / (name + ".json")) << json;
@@ -63,6 +64,7 @@ protected:
         return localization;
     }
 
+    // For a test that starts the services afresh within itself.
     static void ResetStatics() {
         GameSettings::ResetForTests();
         Localization::ResetForTests();

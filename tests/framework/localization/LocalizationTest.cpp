@@ -159,7 +159,7 @@ TEST_F(LocalizationTest, TheDeviceOrTheChosenLanguageDecides) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "automatic " << c.automatic << ", saved " << c.saved);
-        Engine::Application::ResetForTests();
+        Engine::Application::ResetForTests();  // each case starts the game afresh
         ResetStatics();
         Engine::Device::SetSystemLanguageOverride(c.device);
         GameSettings* settings = CreateSettings();

@@ -16,7 +16,6 @@ using Pelm::Saving::SaveCipherSettings;
 
 class Cipher : public ::testing::Test {
 protected:
-    void SetUp() override { AesEncryption::ResetForTests(); }
     void TearDown() override {
         Engine::FileIO::Remove(OverridePath());
     }
@@ -170,7 +169,7 @@ TEST_F(Cipher, OtherKeyMaterialDecipheresToDifferentTextWithoutFailing) {
 TEST_F(Cipher, OverrideFileReplacesOnlyTheFieldsItNamesAndIsReadOnce) {
     const std::string shipped = AesEncryption::Encrypt(std::string_view("0123456789abcdef"));
     Engine::FileIO::WriteAllTextAtomic(OverridePath(), R"({"Password":"Other"})");
-    AesEncryption::ResetForTests();
+    AesEncryption::ResetForTests();  // a later run reads the file
     const std::string overridden = AesEncryption::Encrypt(std::string_view("0123456789abcdef"));
     EXPECT_NE(overridden, shipped);
 
@@ -178,7 +177,7 @@ TEST_F(Cipher, OverrideFileReplacesOnlyTheFieldsItNamesAndIsReadOnce) {
     EXPECT_EQ(AesEncryption::Encrypt(std::string_view("0123456789abcdef")), overridden);
 
     // The key is derived once: a later change of the file does not reach this process.
-    AesEncryption::ResetForTests();
+    AesEncryption::ResetForTests();  // a later run again, forgetting the test's own values
     AesEncryption::Prepare();
     Engine::FileIO::WriteAllTextAtomic(OverridePath(), R"({"Password":"Third"})");
     EXPECT_EQ(AesEncryption::Encrypt(std::string_view("0123456789abcdef")), overridden);
@@ -200,7 +199,7 @@ TEST_F(Cipher, BrokenSettingIsReportedAtStartAndDecryptStillDoesNotThrow) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         Engine::FileIO::WriteAllTextAtomic(OverridePath(), c.text);
-        AesEncryption::ResetForTests();
+        AesEncryption::ResetForTests();  // each case is a run that reads its own setting
         try {
             AesEncryption::Prepare();
             ADD_FAILURE() << "no error";

@@ -26,13 +26,10 @@ class GameSceneWindowsTest : public IsleTest::LiveSceneTest {
 protected:
     void SetUp() override {
         LiveSceneTest::SetUp();
-        Engine::Screen::ResetForTests();
         Engine::Screen::SetResolution(1080, 1920);
     }
     void TearDown() override {
         LiveSceneTest::TearDown();
-        Engine::Screen::ResetForTests();
-        Engine::Input::ResetForTests();
     }
 };
 

@@ -17,6 +17,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/Resets.h"
 #include "engine/data/FileIO.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
@@ -131,7 +132,6 @@ TEST_F(GameScenesTest, ThePreloadSceneBootsTheModelAndHandsOverToALiveGameScene)
     Engine::Input::PressMouseButton(0);
     Frames(1);
     Engine::Input::ReleaseMouseButton(0);
-    Engine::Input::ResetForTests();
     EXPECT_TRUE(audio->Music()->IsInitialized());
 }
 
@@ -340,7 +340,6 @@ TEST_F(GameScenesTest, AButtonOnTheGameCanvasClicksWithTheShippedTapSound) {
     audio->SetActiveSound(false);
     IsleTest::Tap(button);
     EXPECT_TRUE(played.empty());
-    Engine::Input::ResetForTests();
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/Resets.h"
 #include "engine/services/AdMediation.h"
 #include "framework/init/Initializer.h"
-#include "game/scenes/GameScenes.h"
 
 namespace IsleTest {
 
@@ -21,13 +21,6 @@ void LiveSceneTest::SetUp() {
 void LiveSceneTest::TearDown() {
     initialized_.Disconnect();
     ModelTest::TearDown();
-}
-
-void LiveSceneTest::ResetServices() {
-    Engine::AdMediation::ResetForTests();
-    Engine::MainThread::ResetForTests();
-    Pelm::Initialization::Initializer::ResetForTests();
-    Game::Scenes::ResetServicesForTests();
 }
 
 void LiveSceneTest::CountStarts() {
@@ -49,9 +42,7 @@ void LiveSceneTest::Quit() {
     Pelm::Saving::FileSaveLoad::WaitForIdle();
     Engine::MainThread::Pump();
     initialized_.Disconnect();
-    Engine::Application::ResetForTests();
-    ResetAll();
-    ResetServices();
+    Engine::Resets::RunAll();  // the next run starts from what a new process has, as each test does
     Engine::AdMediation::UseManualTimeForTests();
     initializedCount = 0;
     CountStarts();

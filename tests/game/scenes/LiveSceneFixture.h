@@ -15,9 +15,6 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // What a new run of the program starts without, for a test that quits and starts again (the test
-    // program resets them around every test).
-    static void ResetServices();
     // Frames (background reads and the ad thread let through) until the condition holds; false after 400.
     // Each frame moves game time on by `frameSeconds`.
     static bool FramesUntil(const std::function<bool()>& done, double frameSeconds = 1.0 / 60);

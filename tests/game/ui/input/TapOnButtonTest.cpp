@@ -26,8 +26,6 @@ class TapOnButtonTest : public IsleTest::AudioTest {
 protected:
     void SetUp() override {
         AudioTest::SetUp();
-        Screen::ResetForTests();
-        Input::ResetForTests();
         settings->Init(Pelm::Settings::GameSettingsData{});
         CreateAudio();
         events = GameObject::Create("events")->AddComponent<EventSystem>();
@@ -43,12 +41,6 @@ protected:
         tap = GameObject::Create("tap")->AddComponent<Game::TapOnButton>();
         tap->SetClip(click);
     }
-    void TearDown() override {
-        Input::ResetForTests();
-        Screen::ResetForTests();
-        AudioTest::TearDown();
-    }
-
     std::size_t Clicks() const { return sound->PlayingOneShots().size(); }
 
     const std::shared_ptr<const AudioClip> click = AudioClip::Create("tap", 30);

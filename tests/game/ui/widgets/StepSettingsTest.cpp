@@ -45,17 +45,10 @@ class StepSettings : public IsleTest::ModelTest {
 protected:
     void SetUp() override {
         ModelTest::SetUp();
-        Engine::Screen::ResetForTests();
         Engine::Screen::SetResolution(1000, 1000);
-        Engine::Input::ResetForTests();
         Engine::GameObject::Create("EventSystem")->AddComponent<Engine::UI::EventSystem>();
         canvas = Engine::GameObject::Create("Canvas", true);
         canvas->AddComponent<Engine::UI::Canvas>();
-    }
-    void TearDown() override {
-        Engine::Input::ResetForTests();
-        Engine::Screen::ResetForTests();
-        ModelTest::TearDown();
     }
     // A selector button of its own place on the canvas.
     StandartMultiplier* MakeSelector(int place) {

@@ -6,7 +6,6 @@
 
 #include "engine/data/Paths.h"
 #include "engine/data/Resources.h"
-#include "engine/input/Input.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/EventSystem.h"
@@ -17,7 +16,6 @@ namespace IsleTest {
 
 void WidgetTest::SetUp() {
     EconomyTest::SetUp();
-    ResetStatics();
     savedAssets_ = Engine::Paths::AssetsRoot();
     Engine::Device::SetSystemLanguageOverride(Engine::SystemLanguage::English);
     ownAssets_ = (std::filesystem::path(Engine::Paths::PersistentDataPath()) / "widget-assets").string();
@@ -34,9 +32,7 @@ void WidgetTest::SetUp() {
     go->SetActive(true);
 
     Engine::GameObject::Create("GlobalUpdate")->AddComponent<Pelm::MonoCache::GlobalUpdate>();
-    Engine::Screen::ResetForTests();
     Engine::Screen::SetResolution(1000, 1000);
-    Engine::Input::ResetForTests();
     Engine::GameObject::Create("EventSystem")->AddComponent<Engine::UI::EventSystem>();
     canvas_ = Engine::GameObject::Create("Canvas", true);
     canvas_->AddComponent<Engine::UI::Canvas>();
@@ -44,21 +40,10 @@ void WidgetTest::SetUp() {
 
 void WidgetTest::TearDown() {
     EconomyTest::TearDown();
-    Engine::Input::ResetForTests();
-    Engine::Screen::ResetForTests();
-    ResetStatics();
-    Engine::Device::SetSystemLanguageOverride(std::nullopt);
+    // The records cached from the test's own tables must not reach the next test.
     Engine::Paths::SetAssetsRoot(savedAssets_);
-    std::filesystem::remove_all(ownAssets_);
-}
-
-void WidgetTest::ResetStatics() {
-    Pelm::Settings::GameSettings::ResetForTests();
-    Pelm::Localizations::Localization::ResetForTests();
-    Pelm::Time::TimeConvertor::ResetForTests();
-    Game::Core::Saving::SavingGame::ResetForTests();
-    Pelm::MonoCache::GlobalUpdate::ResetForTests();
     Engine::Resources::ClearCache();
+    std::filesystem::remove_all(ownAssets_);
 }
 
 void WidgetTest::WriteLanguage(const std::string& maxText, const std::string& extraValues) {
@@ -72,7 +57,7 @@ void WidgetTest::WriteLanguage(const std::string& maxText, const std::string& ex
 void WidgetTest::UseShippedAssets() {
     Engine::Paths::SetAssetsRoot(savedAssets_);
     Engine::Resources::ClearCache();
-    Pelm::Time::TimeConvertor::ResetForTests();
+    Pelm::Time::TimeConvertor::ResetForTests();  // the unit texts were taken from the test's own table
     Pelm::Localizations::Localization::Instance()->LoadLanguage(10);
 }
 

@@ -51,8 +51,6 @@ protected:
     void Press(Engine::UI::Button* button);
 
 private:
-    void ResetStatics();
-
     Engine::GameObject* canvas_ = nullptr;
     std::string savedAssets_;
     std::string ownAssets_;

@@ -14,16 +14,6 @@
 
 namespace IsleTest {
 
-void IslandMapTest::SetUp() {
-    WindowTest::SetUp();
-    Pelm::Common::SingletonBehaviour<Pelm::UI::Windows::WindowActivity>::ResetForTests();
-}
-
-void IslandMapTest::TearDown() {
-    WindowTest::TearDown();
-    Pelm::Common::SingletonBehaviour<Pelm::UI::Windows::WindowActivity>::ResetForTests();
-}
-
 void IslandMapTest::StartMap(const std::function<void()>& beforeStart) {
     StartGame();
     Engine::GameObject::Create("WindowActivity")->AddComponent<Pelm::UI::Windows::WindowActivity>();

@@ -23,9 +23,6 @@ namespace IsleTest {
 
 class IslandMapTest : public WindowTest {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
     // Starts the game and builds the map; `beforeStart` runs between the build and the scene start.
     void StartMap(const std::function<void()>& beforeStart = {});
 
