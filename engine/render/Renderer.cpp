@@ -319,32 +319,7 @@ struct Renderer::Impl {
         constexpr float kPi = 3.14159265358979f;
         const float sweep = -2 * kPi * std::min(degrees, 360.0f) / 360;
         const int steps = std::max(2, static_cast<int>(std::ceil(96 * degrees / 360)));
-        const float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2;
-        auto vertex = [&](float px, float py) {
-            SDL_Vertex v;
-            v.position = {px, py};
-            v.color = c;
-            v.tex_coord = {std::clamp((px - dst.x) / dst.w, 0.0f, 1.0f),
-                           std::clamp((py - dst.y) / dst.h, 0.0f, 1.0f)};
-            return v;
-        };
-        auto edge = [&](float angle) {
-            const float dx = std::cos(angle), dy = -std::sin(angle);
-            const float tx = std::abs(dx) > 1e-6f ? (dst.w / 2) / std::abs(dx) : 1e9f;
-            const float ty = std::abs(dy) > 1e-6f ? (dst.h / 2) / std::abs(dy) : 1e9f;
-            const float t = std::min(tx, ty);
-            return vertex(cx + dx * t, cy + dy * t);
-        };
-        std::vector<SDL_Vertex> vertices;
-        vertices.reserve(static_cast<std::size_t>(steps) * 3);
-        for (int i = 0; i < steps; ++i) {
-            vertices.push_back(vertex(cx, cy));
-            vertices.push_back(edge(kPi / 2 + sweep * static_cast<float>(i) / steps));
-            vertices.push_back(edge(kPi / 2 + sweep * static_cast<float>(i + 1) / steps));
-        }
-        SDL_SetTextureColorMod(s.texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(s.texture, 255);
-        SDL_RenderGeometry(target, s.texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+        Fan(s.texture, dst, c, kPi / 2, sweep, steps);
         return true;
     }
 
@@ -526,6 +501,12 @@ struct Renderer::Impl {
         const float start = starts[std::clamp(image.fillOrigin(), 0, 3)];
         const float sweep = 2 * kPi * k * (image.fillClockwise() ? -1.0f : 1.0f);
         const int steps = std::max(2, static_cast<int>(std::ceil(96 * k)));
+        Fan(s ? s->texture : nullptr, dst, c, start, sweep, steps);
+    }
+
+    // Triangles from the centre of `dst` to its edge, from angle `start` over `sweep` (radians, screen
+    // angles turning y up) in `steps` steps, textured by the picture over `dst` when there is one.
+    void Fan(SDL_Texture* texture, const SDL_FRect& dst, SDL_Color c, float start, float sweep, int steps) {
         const float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2;
         auto vertex = [&](float px, float py) {
             SDL_Vertex v;
@@ -547,18 +528,15 @@ struct Renderer::Impl {
         std::vector<SDL_Vertex> vertices;
         vertices.reserve(static_cast<std::size_t>(steps) * 3);
         for (int i = 0; i < steps; ++i) {
-            const float a0 = start + sweep * static_cast<float>(i) / steps;
-            const float a1 = start + sweep * static_cast<float>(i + 1) / steps;
             vertices.push_back(vertex(cx, cy));
-            vertices.push_back(edge(a0));
-            vertices.push_back(edge(a1));
+            vertices.push_back(edge(start + sweep * static_cast<float>(i) / steps));
+            vertices.push_back(edge(start + sweep * static_cast<float>(i + 1) / steps));
         }
-        if (s) {
-            SDL_SetTextureColorMod(s->texture, 255, 255, 255);
-            SDL_SetTextureAlphaMod(s->texture, 255);
+        if (texture) {
+            SDL_SetTextureColorMod(texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(texture, 255);
         }
-        SDL_RenderGeometry(target, s ? s->texture : nullptr, vertices.data(),
-                           static_cast<int>(vertices.size()), nullptr, 0);
+        SDL_RenderGeometry(target, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
     }
 
     void DrawText(const UI::Text& text, const RectTransform& rt, Color color, float alpha) {
