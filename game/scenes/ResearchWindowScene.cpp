@@ -29,6 +29,7 @@ namespace {
 
 using Engine::GameObject;
 using Engine::Vector2;
+using Kit::Area;
 using Kit::Child;
 using Kit::FormattedLabel;
 using Kit::Label;
@@ -42,18 +43,6 @@ constexpr Vector2 kPageSize{960, 1300};
 constexpr float kPageY = -110;  // under the tabs
 constexpr Vector2 kRowSize{940, 200};
 constexpr Vector2 kKnowledgeRowSize{940, 180};
-
-GameObject* Area(GameObject* parent, const std::string& name, Vector2 size, Vector2 position) {
-    GameObject* object = Child(name, parent, true);
-    Place(object, size, position);
-    return object;
-}
-
-Engine::UI::Image* IconAt(GameObject* parent, Vector2 size, Vector2 position) {
-    auto* image = Area(parent, "Icon", size, position)->AddComponent<Engine::UI::Image>();
-    image->SetRaycastTarget(false);
-    return image;
-}
 
 // A bar with its "current/target" text under it.
 ProgressBarDisplay* ProgressAt(GameObject* parent, Vector2 size, Vector2 position) {
@@ -86,16 +75,10 @@ DoubleBuyButton* GoldButton(GameObject* parent, const std::string& name, Vector2
 }
 
 ResearchProductItem* ResearchRow(GameObject* parent) {
-    GameObject* object = Child("ResearchProduct", parent, true);
-    object->SetActive(false);
-    Place(object, kRowSize, {0, 0});
-    auto* item = object->AddComponent<ResearchProductItem>();
-    GameObject* main = Child("Main", object, true);
-    Kit::Stretch(main);
-    Kit::Panel(main, "UI/panel_dark", false);
-    item->SetMain(main);
+    GameObject* main = nullptr;
+    auto* item = Kit::ListRow<ResearchProductItem>(parent, "ResearchProduct", kRowSize, main);
 
-    item->SetIcon(IconAt(main, {140, 140}, {-385, 0}));
+    item->SetIcon(Kit::Icon(main, {140, 140}, {-385, 0}));
     item->SetName(Label(main, "Name", "", {380, 56}, {-110, 60}, 40));
     item->SetProgressBarDisplay(ProgressAt(main, {420, 44}, {-90, 0}));
     GameObject* timeObject = Area(main, "Time", {420, 44}, {-90, -58});
@@ -103,6 +86,7 @@ ResearchProductItem* ResearchRow(GameObject* parent) {
     auto* researchedLabel = Label(main, "Researched", "research.researched", {420, 44}, {-90, -58}, 32);
     auto* researchingLabel = Label(main, "Researching", "research.researching", {210, 44}, {355, 65}, 28);
 
+    GameObject* object = item->gameObject();
     auto* researched = object->AddComponent<Switch>();
     Kit::ShowWhile(main, researched, {{researchedLabel->gameObject()}, {timeObject, true}});
     item->SetResearchedSwitch(researched);
@@ -115,16 +99,10 @@ ResearchProductItem* ResearchRow(GameObject* parent) {
 }
 
 KnowledgeProductItem* KnowledgeRow(GameObject* parent) {
-    GameObject* object = Child("KnowledgeProduct", parent, true);
-    object->SetActive(false);
-    Place(object, kKnowledgeRowSize, {0, 0});
-    auto* item = object->AddComponent<KnowledgeProductItem>();
-    GameObject* main = Child("Main", object, true);
-    Kit::Stretch(main);
-    Kit::Panel(main, "UI/panel_dark", false);
-    item->SetMain(main);
+    GameObject* main = nullptr;
+    auto* item = Kit::ListRow<KnowledgeProductItem>(parent, "KnowledgeProduct", kKnowledgeRowSize, main);
 
-    item->SetIcon(IconAt(main, {130, 130}, {-390, 0}));
+    item->SetIcon(Kit::Icon(main, {130, 130}, {-390, 0}));
     item->SetName(Label(main, "Name", "", {360, 56}, {-130, 50}, 40));
     item->SetLevel(FormattedLabel(main, "Level", "research.knowledge.level", {300, 50}, {280, 50}, 34));
     item->SetMultiplier(FormattedLabel(main, "Bonus", "research.knowledge.bonus", {300, 50}, {280, -10}, 34));
@@ -158,7 +136,7 @@ ResearchPage* BuildResearchPage(GameObject* page, Pelm::UI::Multipliers::Multipl
     GameObject* progressObject = Area(page, "Current", {kPageSize.x, 130}, {0, 375});
     auto* progress = progressObject->AddComponent<ResearchProgressDisplay>();
     GameObject* active = Area(progressObject, "Active", {kPageSize.x, 130}, {0, 0});
-    progress->SetSmallProductIcon(IconAt(active, {100, 100}, {-400, 0}));
+    progress->SetSmallProductIcon(Kit::Icon(active, {100, 100}, {-400, 0}));
     GameObject* barObject = Area(active, "Bar", {700, 44}, {60, 22});
     Kit::Panel(barObject, "UI/bar_back", false);
     progress->SetProgressBar(Kit::FillBar(barObject));
@@ -243,7 +221,7 @@ ProductNotOpenWindow* BuildProductNotOpenWindow(GameObject* canvas, FactoryWindo
 
     GameObject* itemObject = Area(frame.panel, "Product", {820, 660}, {0, -60});
     auto* item = itemObject->AddComponent<ProductNotOpenItem>();
-    item->SetIcon(IconAt(itemObject, {220, 220}, {0, 170}));
+    item->SetIcon(Kit::Icon(itemObject, {220, 220}, {0, 170}));
     item->SetName(Label(itemObject, "Name", "", {700, 70}, {0, 10}, 48));
     auto* researchedLabel = Label(itemObject, "Researched", "product.researched", {700, 56}, {0, -70}, 36);
     auto* notResearchedLabel = Label(itemObject, "NotResearched", "product.not_researched", {700, 56}, {0, -70}, 36);

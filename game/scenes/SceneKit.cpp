@@ -295,4 +295,11 @@ Engine::UI::Button* WindowOpenButton(GameObject* canvas, const std::string& name
     return button;
 }
 
+GameObject* ListRowContent(GameObject* row) {
+    GameObject* main = Child("Main", row, true);
+    Stretch(main);
+    Panel(main, "UI/panel_dark", false);
+    return main;
+}
+
 }  // namespace Game::Scenes::Kit

@@ -179,4 +179,20 @@ Engine::UI::Button* WindowOpenButton(Engine::GameObject* canvas, const std::stri
                                      Engine::Vector2 position, const std::string& labelKey,
                                      Pelm::UI::Windows::Window* window);
 
+// The content of a scrolled list's row ("Main": a dark panel over the whole row), which the list
+// shows while the row is in view.
+Engine::GameObject* ListRowContent(Engine::GameObject* row);
+
+// A list row, built inactive, with its item component and its content (handed to the item and to `main`).
+template <class Item>
+Item* ListRow(Engine::GameObject* parent, const std::string& name, Engine::Vector2 size, Engine::GameObject*& main) {
+    Engine::GameObject* object = Child(name, parent, true);
+    object->SetActive(false);
+    Place(object, size, {0, 0});
+    auto* item = object->AddComponent<Item>();
+    main = ListRowContent(object);
+    item->SetMain(main);
+    return item;
+}
+
 }  // namespace Game::Scenes::Kit

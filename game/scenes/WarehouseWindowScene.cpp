@@ -38,20 +38,10 @@ constexpr Engine::Color kBad{0.95f, 0.35f, 0.3f, 1};
 
 // One product row, built inactive; the list draws its content ("Main") while it is in view.
 WarehouseProductItem* ProductRow(GameObject* parent) {
-    GameObject* object = Child("WarehouseProduct", parent, true);
-    object->SetActive(false);
-    Place(object, kRowSize, {0, 0});
-    auto* item = object->AddComponent<WarehouseProductItem>();
-    GameObject* main = Child("Main", object, true);
-    Kit::Stretch(main);
-    Kit::Panel(main, "UI/panel_dark", false);
-    item->SetMain(main);
+    GameObject* main = nullptr;
+    auto* item = Kit::ListRow<WarehouseProductItem>(parent, "WarehouseProduct", kRowSize, main);
 
-    GameObject* iconObject = Child("Icon", main, true);
-    Place(iconObject, {140, 140}, {-385, 0});
-    auto* icon = iconObject->AddComponent<Engine::UI::Image>();
-    icon->SetRaycastTarget(false);
-    item->SetIcon(icon);
+    item->SetIcon(Kit::Icon(main, {140, 140}, {-385, 0}));
     item->SetName(Kit::Label(main, "Name", "", {300, 56}, {-150, 60}, 40));
     item->SetInStock(FormattedLabel(main, "InStock", "warehouse.in_stock", {300, 44}, {-150, 5}, 32));
     item->SetSellPrice(FormattedLabel(main, "SellPrice", "warehouse.price", {300, 44}, {-150, -50}, 32));
