@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/MainThread.h"
+#include "engine/core/Resets.h"
 #include "engine/data/Paths.h"
 #include "engine/data/Resources.h"
 #include "engine/input/Input.h"
@@ -26,12 +27,9 @@ namespace IsleTest {
 
 void WindowTest::SetUp() {
     ModelTest::SetUp();
-    ResetStatics();
     Engine::Device::SetSystemLanguageOverride(Engine::SystemLanguage::English);
-    Engine::Screen::ResetForTests();
     // A phone held upright, the shape the screens are laid out for.
     Engine::Screen::SetResolution(1080, 1920);
-    Engine::Input::ResetForTests();
 }
 
 void WindowTest::TearDown() {
@@ -41,15 +39,6 @@ void WindowTest::TearDown() {
         Engine::Resources::ClearCache();
         std::filesystem::remove_all(ownAssets_);
     }
-    Engine::Input::ResetForTests();
-    Engine::Screen::ResetForTests();
-    ResetStatics();
-    Engine::Device::SetSystemLanguageOverride(std::nullopt);
-}
-
-void WindowTest::ResetStatics() {
-    Game::Scenes::ResetServicesForTests();
-    Pelm::Time::TimeConvertor::ResetForTests();
 }
 
 void WindowTest::ReplaceAsset(const std::string& path, const std::string& json) {
@@ -105,10 +94,10 @@ void WindowTest::Restart() {
     Engine::Application::NotifyQuit();
     Pelm::Saving::FileSaveLoad::WaitForIdle();
     Engine::MainThread::Pump();
-    Engine::Application::ResetForTests();
-    ResetAll();
-    ResetStatics();
-    Engine::Input::ResetForTests();
+    // The next run starts from what a new process has, as each test does.
+    Engine::Resets::RunAll();
+    Engine::Device::SetSystemLanguageOverride(Engine::SystemLanguage::English);
+    Engine::Screen::SetResolution(1080, 1920);
     StartGame();
 }
 

@@ -82,7 +82,6 @@ protected:
     Game::Scenes::StartLists start;
 
 private:
-    void ResetStatics();
 
     Engine::DateTime now_ = Engine::DateTime::FromLocal(2024, 5, 17, 12, 0, 0);
     std::string shippedAssets_;
