@@ -47,8 +47,35 @@ std::vector<int> ShippedLanguages() {
     return codes;
 }
 
+// Invests every missing unit of each requirement (an expedition's or a timed upgrade's), so it can start.
+template <class WithRequirements>
+void FillRequirements(WithRequirements& target) {
+    for (auto& requirement : target.InvestmentProducts()) {
+        const std::int64_t missing = requirement->TargetInvested().Value() - requirement->Invested().Value();
+        requirement->WarehouseProduct().Add(missing);
+        ASSERT_TRUE(requirement->WarehouseProduct().TrySpend(missing));
+        requirement->Invest(missing);
+    }
+}
+
 class WindowTexts : public IsleTest::WindowTest {
 protected:
+    // Every label shown under root has its text in each of the languages, and no key is missing.
+    static void ExpectTexts(Engine::GameObject* root, const char* state, const std::vector<int>& languages) {
+        for (int code : languages) {
+            Engine::LogCapture log;  // a key missing from the table is reported as it is looked up
+            Pelm::Localizations::Localization::Instance()->LoadLanguage(code);
+            Frames(1);
+            for (const Engine::LogCapture::Entry& entry : log.Entries())
+                if (entry.message.find("Key Not Found") != std::string::npos)
+                    ADD_FAILURE() << state << ", " << Pelm::Localizations::Localization::AssetPath(code)
+                                  << ": " << entry.message;
+            for (const std::string& label : EmptyLabels(root))
+                ADD_FAILURE() << state << ", " << Pelm::Localizations::Localization::AssetPath(code) << ": "
+                              << label << " has no text";
+        }
+    }
+
     // The labels shown under the object that came out empty in the loaded language.
     static std::vector<std::string> EmptyLabels(Engine::GameObject* root) {
         std::vector<std::string> empty;
@@ -85,20 +112,7 @@ TEST_F(WindowTexts, EveryLabelHasItsTextInTheTenShippedLanguages) {
 
     const std::vector<int> languages = ShippedLanguages();
     ASSERT_EQ(languages.size(), 10u);
-    auto check = [&](Engine::GameObject* root, const char* state) {
-        for (int code : languages) {
-            Engine::LogCapture log;  // a key missing from the table is reported as it is looked up
-            Pelm::Localizations::Localization::Instance()->LoadLanguage(code);
-            Frames(1);
-            for (const Engine::LogCapture::Entry& entry : log.Entries())
-                if (entry.message.find("Key Not Found") != std::string::npos)
-                    ADD_FAILURE() << state << ", " << Pelm::Localizations::Localization::AssetPath(code)
-                                  << ": " << entry.message;
-            for (const std::string& label : EmptyLabels(root))
-                ADD_FAILURE() << state << ", " << Pelm::Localizations::Localization::AssetPath(code) << ": "
-                              << label << " has no text";
-        }
-    };
+    auto check = [&](Engine::GameObject* root, const char* state) { ExpectTexts(root, state, languages); };
     managers->Open(factory.Managers());
     Settle();
     check(managers->gameObject(), "managers");
@@ -111,12 +125,7 @@ TEST_F(WindowTexts, EveryLabelHasItsTextInTheTenShippedLanguages) {
     Settle();
     check(expedition.expedition->gameObject(), "expedition page");
     Game::Expedition& current = Model().Island()->Expeditions().Current();
-    for (auto& requirement : current.InvestmentProducts()) {
-        const std::int64_t missing = requirement->TargetInvested().Value() - requirement->Invested().Value();
-        requirement->WarehouseProduct().Add(missing);
-        ASSERT_TRUE(requirement->WarehouseProduct().TrySpend(missing));
-        requirement->Invest(missing);
-    }
+    FillRequirements(current);
     expedition.expedition->Send();
     Settle();
     check(expedition.expedition->gameObject(), "expedition under way");
@@ -142,28 +151,10 @@ TEST_F(WindowTexts, TheWarehouseAndResearchScreensHaveTheirTextsInTheTenShippedL
 
     const std::vector<int> languages = ShippedLanguages();
     ASSERT_EQ(languages.size(), 10u);
-    auto check = [&](Engine::GameObject* root, const char* state) {
-        for (int code : languages) {
-            Engine::LogCapture log;
-            Pelm::Localizations::Localization::Instance()->LoadLanguage(code);
-            Frames(1);
-            for (const Engine::LogCapture::Entry& entry : log.Entries())
-                if (entry.message.find("Key Not Found") != std::string::npos)
-                    ADD_FAILURE() << state << ", " << Pelm::Localizations::Localization::AssetPath(code)
-                                  << ": " << entry.message;
-            for (const std::string& label : EmptyLabels(root))
-                ADD_FAILURE() << state << ", " << Pelm::Localizations::Localization::AssetPath(code) << ": "
-                              << label << " has no text";
-        }
-    };
+    auto check = [&](Engine::GameObject* root, const char* state) { ExpectTexts(root, state, languages); };
     // Every requirement full, so the start leads to the running look.
     auto fill = [](auto& upgrade) {
-        for (auto& requirement : upgrade.InvestmentProducts()) {
-            const std::int64_t missing = requirement->TargetInvested().Value() - requirement->Invested().Value();
-            requirement->WarehouseProduct().Add(missing);
-            ASSERT_TRUE(requirement->WarehouseProduct().TrySpend(missing));
-            requirement->Invest(missing);
-        }
+        FillRequirements(upgrade);
         upgrade.StartUpgrading();
     };
 
