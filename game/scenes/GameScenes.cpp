@@ -71,6 +71,7 @@
 #include "game/scenes/ExpeditionWindowScene.h"
 #include "game/scenes/FactoryWindowScene.h"
 #include "game/scenes/IslandMapScene.h"
+#include "game/scenes/OrderWindowsScene.h"
 #include "game/scenes/ResearchWindowScene.h"
 #include "game/ui/windows/research/ProductNotOpenWindow.h"
 #include "game/ui/world/IslandRegionSelector.h"
@@ -317,6 +318,9 @@ void BuildGameScene(const SceneSettings& settings) {
     // The map's taps open the windows above.
     const IslandMapScene map = BuildIslandMap(camera, canvas, factoryWindow.window, start);
     map.markerSelector->SetExpeditionWindow(expedition.expedition);
+    // The orders over the windows above; the map's order factories open theirs.
+    const OrderWindows orders = BuildOrderWindows(canvas, start);
+    BuildOrderFactorySelector(map.map, map.taps, orders.factory, start);
     map.regionSelector->SetProductNotOpenWindow(
         [window = research.productNotOpen](Game::IslandRegion& region) -> Pelm::UI::Windows::Window* {
             window->Open(region);
