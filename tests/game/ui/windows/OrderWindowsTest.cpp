@@ -34,6 +34,7 @@
 #include "game/ui/windows/WindowFixture.h"
 #include "game/ui/windows/WindowTestKit.h"
 #include "game/ui/windows/orders/OrderFactoryWindow.h"
+#include "game/ui/windows/orders/OrderManagerPage.h"
 #include "game/ui/windows/orders/OrderManagersWindow.h"
 #include "game/ui/windows/orders/OrdersEntry.h"
 #include "game/ui/windows/orders/OrdersWindow.h"
@@ -500,6 +501,14 @@ TEST_F(OrderManagersTest, TheManagerPageShowsTheManagerItsWorkingSwitchSavesAndE
     Press(ButtonOf(chosen, "LevelProgress/BuyExperience"));
     EXPECT_EQ(Model().Currency()->Gems().Value(), 100);
     EXPECT_DOUBLE_EQ(manager.Experience().Current().Value(), held);
+
+    // A share of 30 % buys a third of the target (whole-number division of 100 by the share).
+    PartOf<Game::UI::Windows::OrderManagerLevelDisplay>(chosen, "LevelProgress")->SetExperiencePercentage(30);
+    manager.Level().SetValue(2);
+    Frames(1);
+    const double secondTarget = manager.Experience().Target().Value();
+    EXPECT_EQ(Text(chosen, "LevelProgress/ExperienceAdditional"),
+              "+" + Game::ScientificNotationExtension::ToScnString(secondTarget / 3, 0) + " experience");
 
     Model().Currency()->Gems().Set(1000);
     EXPECT_TRUE(ButtonOf(chosen, "LevelProgress/BuyExperience")->interactable());
