@@ -16,6 +16,7 @@
 #include "framework/ui/progress/ImageFillProgressBar.h"
 #include "framework/ui/switches/toggles/ButtonActivityToggle.h"
 #include "framework/ui/switches/toggles/EntitiesActivityToggle.h"
+#include "framework/ui/switches/toggles/ImageToggle.h"
 #include "framework/ui/windows/CenteredWindowAnimation.h"
 #include "framework/ui/windows/WindowOpener.h"
 #include "game/ui/widgets/MultiplierDisplay.h"
@@ -202,6 +203,13 @@ void PressableWhile(Engine::UI::Button* button, Pelm::Switches::Common::State* s
     auto* toggle = button->gameObject()->AddComponent<Pelm::Switches::Toggles::ButtonActivityToggle>();
     toggle->SetState(state);
     toggle->SetButton(button);
+}
+
+void TabLook(Engine::UI::Button* button, Pelm::Switches::Common::State* tab) {
+    auto* look = button->gameObject()->AddComponent<Pelm::Switches::Toggles::ImageToggle>();
+    look->SetState(tab);
+    look->SetOnSprite("UI/panel");
+    look->SetOffSprite("UI/button_grey");
 }
 
 Pelm::UI::Multipliers::StandartMultiplier* StepSelector(GameObject* parent, const std::string& name,

@@ -136,6 +136,10 @@ void ActivityToggle(Engine::GameObject* host, Pelm::Switches::Common::State* sta
 // The button can be pressed only while the flag is on; the toggle sits on the button's object.
 void PressableWhile(Engine::UI::Button* button, Pelm::Switches::Common::State* state);
 
+// A tab's button looks like the panel while its tab is on, as part of the page it shows, and grey
+// while off; the toggle sits on the button's object.
+void TabLook(Engine::UI::Button* button, Pelm::Switches::Common::State* tab);
+
 // A step selector button (1, 5, 10, 25, 50, 100, max) showing its step.
 Pelm::UI::Multipliers::StandartMultiplier* StepSelector(Engine::GameObject* parent, const std::string& name,
                                                         Engine::Vector2 size, Engine::Vector2 position,
