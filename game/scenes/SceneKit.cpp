@@ -92,6 +92,9 @@ Pelm::UI::ImageFillProgressBar* FillBar(GameObject* parent) {
 Engine::UI::Text* TextOn(GameObject* object, float fontSize) {
     auto* text = object->AddComponent<Engine::UI::Text>();
     text->SetFontSize(fontSize);
+    // A text longer than its place (a long figure, a longer language) shrinks to fit rather than
+    // lose its lines at the place's edges.
+    text->SetBestFit(true);
     text->SetRaycastTarget(false);
     return text;
 }
@@ -127,10 +130,7 @@ Engine::UI::Button* ButtonAt(GameObject* parent, const std::string& name, const 
         GameObject* labelObject = Child("Label", object, true);
         Stretch(labelObject, 8);
         auto* label = labelObject->AddComponent<Pelm::Localizations::LocalizedTmp>();
-        Engine::UI::Text* text = TextOn(labelObject, size.y * 0.4f);
-        // Some languages' words are longer than the button: they shrink to fit rather than spill out.
-        text->SetBestFit(true);
-        label->SetTmp(text);
+        label->SetTmp(TextOn(labelObject, size.y * 0.4f));
         label->SetKeyLocalization(labelKey);
     }
     return button;

@@ -71,7 +71,7 @@ Engine::UI::Image* Panel(Engine::GameObject* object, const std::string& sprite, 
 // A bar drawn by an image's fill, stretched over its parent.
 Pelm::UI::ImageFillProgressBar* FillBar(Engine::GameObject* parent);
 
-// A text that lets presses through to what lies under it.
+// A text that lets presses through to what lies under it and shrinks to fit its place.
 Engine::UI::Text* TextOn(Engine::GameObject* object, float fontSize);
 
 // A label showing the text of `key` (or, for an empty key, the value it is given).

@@ -20,6 +20,7 @@
 #include "game/model/economy/warehouses/WarehouseProduct.h"
 #include "game/model/state/GameCurrency.h"
 #include "game/model/state/GameInfo.h"
+#include "game/ui/windows/WindowTestKit.h"
 #include "game/ui/windows/research/ProductNotOpenWindow.h"
 #include "game/ui/windows/research/ResearchUpgradePage.h"
 #include "game/ui/windows/research/ResearchTreeWindow.h"
@@ -79,6 +80,12 @@ TEST_F(WarehouseResearchPixels, TheWarehouseShowsItsRowsAndItsUpgradeRunningInPl
     Draw();
     ExpectWindowShown(warehouse, "the warehouse");
     ExpectText(FindUnder(panel, "Title"), "the title");
+    // The sell step sits between the title and the list, clear of both.
+    for (const char* part : {"Products/SellStepLabel", "Products/SellStep"})
+        for (const char* other : {"Title", "Products/List"})
+            EXPECT_FALSE(IsleTest::WindowKit::Overlap(IsleTest::WindowKit::ScreenRect(FindUnder(panel, part)),
+                                                      IsleTest::WindowKit::ScreenRect(FindUnder(panel, other))))
+                << part << " runs into " << other;
 
     Game::UI::WarehouseProductItem* logsRow = nullptr;
     for (auto* item : warehouse->GetComponentInChildren<Game::UI::WarehouseProductsDisplay>(true)->Items())
