@@ -72,7 +72,7 @@ TEST_F(WarehouseResearchPixels, TheWarehouseShowsItsRowsAndItsUpgradeRunningInPl
     Game::WarehouseProduct& logs = Region(1).Factory().WarehouseProduct();
     logs.Add(200 - logs.InStock().Value());
     Game::GameInfo::Instance()->Currency()->Gems().Set(10000);
-    PressOnCanvas("OpenWarehouse");
+    PressOnCanvas("Hud/Buttons/OpenWarehouse");
     Settle();
     auto* warehouse = OnCanvas<Game::UI::WarehouseWindow>();
     ASSERT_NE(warehouse, nullptr);
@@ -122,7 +122,7 @@ TEST_F(WarehouseResearchPixels, TheWarehouseShowsItsRowsAndItsUpgradeRunningInPl
 
 TEST_F(WarehouseResearchPixels, TheResearchWindowShowsTheResearchWithItsBarsAndTheUpgradePageUnderItsTab) {
     Start();  // a new game: the first product under research
-    PressOnCanvas("OpenResearch");
+    PressOnCanvas("Hud/Buttons/OpenResearch");
     Settle();
     auto* research = OnCanvas<Game::UI::ResearchTreeWindow>();
     ASSERT_NE(research, nullptr);
