@@ -285,7 +285,8 @@ def main():
         write_png("Icons/" + name, 128, 128, render(128, 128, portrait(coat, hair)))
 
     # Sliced pictures: a third of the shorter side is the border that keeps its size.
-    write_png("UI/panel", 96, 96, render(96, 96, ui_box((250, 244, 230), (232, 222, 200), (120, 92, 60))))
+    # The windows' panel is dark enough for the labels' white text to stand out on it.
+    write_png("UI/panel", 96, 96, render(96, 96, ui_box((150, 114, 78), (122, 90, 60), (72, 50, 30))))
     write_png("UI/panel_dark", 96, 96, render(96, 96, ui_box((60, 70, 92), (40, 48, 66), (20, 24, 34))))
     write_png("UI/button", 96, 96, render(96, 96, ui_box((120, 200, 90), (70, 150, 60), (36, 90, 30))))
     write_png("UI/button_blue", 96, 96, render(96, 96, ui_box((110, 170, 240), (60, 110, 200), (30, 60, 120))))
