@@ -137,7 +137,7 @@ protected:
     // Produces logs until the stock holds `units`, then sells all of them from the warehouse window.
     void ProduceAndSell(std::int64_t units) {
         ASSERT_TRUE(PlayUntil([&] { return StockOf(1).InStock().Value() >= units; }));
-        PressUnder(canvas, "OpenWarehouse");
+        PressUnder(canvas, "Hud/Buttons/OpenWarehouse");
         Settle();
         auto* warehouse = OnCanvas<Game::UI::WarehouseWindow>();
         ASSERT_EQ(warehouse->State(), State::Open);
@@ -199,7 +199,7 @@ TEST_F(NewGameByTaps, FromTheFirstTapToTheFirstExpeditionAndBackFromTheSave) {
 
     // The research window: the second product's research, unlocked by the first one's opening, has
     // ended meanwhile, but the gold is still short of its price; the speed is bought up a level.
-    PressUnder(canvas, "OpenResearch");
+    PressUnder(canvas, "Hud/Buttons/OpenResearch");
     Settle();
     auto* research = OnCanvas<Game::UI::ResearchTreeWindow>();
     ASSERT_EQ(research->State(), State::Open);
@@ -227,7 +227,7 @@ TEST_F(NewGameByTaps, FromTheFirstTapToTheFirstExpeditionAndBackFromTheSave) {
     ASSERT_GE(Gold(), ProductOf(2).Config().UpgradePrice);
 
     // Bought in the research window once researched: its row goes.
-    PressUnder(canvas, "OpenResearch");
+    PressUnder(canvas, "Hud/Buttons/OpenResearch");
     Settle();
     ASSERT_EQ(research->State(), State::Open);
     ASSERT_TRUE(PlayUntil([&] { return Pressable(planks, "Main/Buy"); }));
