@@ -82,9 +82,11 @@
 #include "game/ui/windows/research/ProductNotOpenWindow.h"
 #include "game/ui/world/IslandRegionSelector.h"
 #include "game/scenes/StaffWindowsScene.h"
+#include "game/scenes/TalentsWindowScene.h"
 #include "game/scenes/WarehouseWindowScene.h"
 #include "game/ui/windows/factory/FactoryManagerPage.h"
 #include "game/ui/windows/factory/FactoryMerchantPage.h"
+#include "game/ui/windows/talents/TalentsWindow.h"
 #include "game/ui/windows/warehouse/WarehouseWindow.h"
 #include "game/scenes/LoadingProgressLog.h"
 #include "game/scenes/SceneKit.h"
@@ -330,6 +332,7 @@ void BuildGameScene(const SceneSettings& settings) {
     map.markerSelector->SetExpeditionWindow(expedition.expedition);
     // The orders over the windows above; the map's order factories open theirs.
     const OrderWindows orders = BuildOrderWindows(canvas, start);
+    const TalentsWindowScene talents = BuildTalentsWindow(canvas, start);
     BuildOrderFactorySelector(map.map, map.taps, orders.factory, start);
     map.regionSelector->SetProductNotOpenWindow(
         [window = research.productNotOpen](Game::IslandRegion& region) -> Pelm::UI::Windows::Window* {
@@ -348,9 +351,11 @@ void BuildGameScene(const SceneSettings& settings) {
                                   expedition.expedition, expedition.managers, warehouseWindow,
                                   research.research,    research.productNotOpen,
                                   orders.orders,        orders.lock,         orders.factory,
-                                  orders.managers,      orders.rewardPreview, orders.reward};
+                                  orders.managers,      orders.rewardPreview, orders.reward,
+                                  talents.window};
     const HudScene hud = BuildHud(canvas, hudTargets, start);
     hud.PlaceButton(orders.openButton);
+    hud.PlaceButton(talents.openButton);
 
     GameObject* interstitialObject = Child("InterstitialAdTime", canvas, true);
     auto* interstitialTimer = Child("Timer", interstitialObject, true)->AddComponent<Engine::UI::Text>();
