@@ -79,7 +79,8 @@ WarehouseProductItem* ProductRow(GameObject* parent) {
 
 }  // namespace
 
-WarehouseWindow* BuildWarehouseWindow(GameObject* canvas, FactoryWindow* factoryWindow, StartLists& start) {
+WarehouseWindow* BuildWarehouseWindow(GameObject* canvas, FactoryWindow* factoryWindow, StartLists& start,
+                                      WarehouseWindowParts* parts) {
     Kit::WindowFrame frame = Kit::CenteredWindow(canvas, "WarehouseWindow", "warehouse.title", kPanelSize);
     auto* window = frame.object->AddComponent<WarehouseWindow>();
     window->SetCloseButtons({frame.close});
@@ -88,9 +89,10 @@ WarehouseWindow* BuildWarehouseWindow(GameObject* canvas, FactoryWindow* factory
     GameObject* productsObject = Child("Products", frame.panel, true);
     Place(productsObject, {kListSize.x, kListSize.y + 110}, {0, kListY + 55});
     auto* products = productsObject->AddComponent<WarehouseProductsDisplay>();
-    Kit::Label(productsObject, "SellStepLabel", "warehouse.sell_step", {300, 60}, {-180, kListSize.y / 2 + 55}, 34);
+    // In the band between the list's top and the area's.
+    Kit::Label(productsObject, "SellStepLabel", "warehouse.sell_step", {300, 60}, {-180, kListSize.y / 2}, 34);
     Pelm::UI::Multipliers::Multiplier* sellStep =
-        Kit::StepSelector(productsObject, "SellStep", {160, 80}, {60, kListSize.y / 2 + 55});
+        Kit::StepSelector(productsObject, "SellStep", {160, 80}, {60, kListSize.y / 2});
     const Kit::ScrolledList list = Kit::ScrollList(productsObject, "List", kListSize, {0, -55}, 12);
     products->SetMultiplier(sellStep);
     products->SetParentItems(list.content);
@@ -111,7 +113,9 @@ WarehouseWindow* BuildWarehouseWindow(GameObject* canvas, FactoryWindow* factory
     window->SetImprovementsMultiplier(investStep);
     frame.blockPanel->transform()->SetAsLastSibling();
 
-    Kit::WindowOpenButton(canvas, "OpenWarehouse", {200, 110}, {-420, -870}, "warehouse.open", window);
+    Engine::UI::Button* open =
+        Kit::WindowOpenButton(canvas, "OpenWarehouse", {200, 110}, {-420, -870}, "warehouse.open", window);
+    if (parts) *parts = {open, upgradeObject};
 
     start.Spread.push_back(window);
     start.Destroyable.push_back(window);
