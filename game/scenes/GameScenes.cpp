@@ -73,6 +73,8 @@
 #include "game/scenes/HudScene.h"
 #include "game/scenes/IslandMapScene.h"
 #include "game/scenes/OrderWindowsScene.h"
+#include "game/scenes/RareMineScene.h"
+#include "game/ui/rareores/RareMineWindow.h"
 #include "game/ui/windows/orders/OrderFactoryWindow.h"
 #include "game/ui/windows/orders/OrderManagersWindow.h"
 #include "game/ui/windows/orders/OrdersEntry.h"
@@ -331,6 +333,9 @@ void BuildGameScene(const SceneSettings& settings) {
     // The orders over the windows above; the map's order factories open theirs.
     const OrderWindows orders = BuildOrderWindows(canvas, start);
     BuildOrderFactorySelector(map.map, map.taps, orders.factory, start);
+    // The map's open rare mines open theirs.
+    Game::UI::RareOres::RareMineWindow* rareMineWindow = BuildRareMineWindow(canvas, start);
+    BuildRareMineSelector(map.map, map.rareMines, rareMineWindow, start);
     map.regionSelector->SetProductNotOpenWindow(
         [window = research.productNotOpen](Game::IslandRegion& region) -> Pelm::UI::Windows::Window* {
             window->Open(region);
@@ -348,7 +353,8 @@ void BuildGameScene(const SceneSettings& settings) {
                                   expedition.expedition, expedition.managers, warehouseWindow,
                                   research.research,    research.productNotOpen,
                                   orders.orders,        orders.lock,         orders.factory,
-                                  orders.managers,      orders.rewardPreview, orders.reward};
+                                  orders.managers,      orders.rewardPreview, orders.reward,
+                                  rareMineWindow};
     const HudScene hud = BuildHud(canvas, hudTargets, start);
     hud.PlaceButton(orders.openButton);
 

@@ -33,6 +33,11 @@
 #include "game/scenes/ResearchWindowScene.h"
 #include "game/scenes/WarehouseWindowScene.h"
 #include "game/scenes/StaffWindowsScene.h"
+#include "game/scenes/RareMineScene.h"
+#include "game/model/progression/rareores/RareMineState.h"
+#include "game/model/progression/rareores/RareOreMiningState.h"
+#include "game/model/progression/rareores/RareOreStateCollection.h"
+#include "game/ui/rareores/RareMineWindow.h"
 #include "game/ui/windows/WindowFixture.h"
 #include "support/Tap.h"
 
@@ -204,6 +209,34 @@ TEST_F(WindowTexts, TheHudHasItsTextsInTheTenShippedLanguages) {
     const std::vector<int> languages = ShippedLanguages();
     ASSERT_EQ(languages.size(), 10u);
     ExpectTexts(hud.root, "hud", languages);
+}
+
+TEST_F(WindowTexts, TheRareMineWindowHasItsTextsInTheTenShippedLanguages) {
+    StartGame();
+    auto* window = Game::Scenes::BuildRareMineWindow(canvas, start);
+    RunStart();
+    Game::Island& island = *Model().Island();
+    auto& mining = island.RareOreMining();
+    Game::Core::World::RareOres::RareMineState& mine = *mining.RareMines().GetItem(1);
+    for (int id = 1; id <= mine.Config().RegionIdToOpen; ++id) island.Regions().GetItem(id)->Open();
+
+    const std::vector<int> languages = ShippedLanguages();
+    ASSERT_EQ(languages.size(), 10u);
+    auto check = [&](const char* state) { ExpectTexts(window->gameObject(), state, languages); };
+    window->Open(mine);
+    Settle();
+    check("production, no bonus");
+    mining.RareOres().OnAdWatched();
+    mine.Level().SetValue(mine.Config().MaximumLevel);
+    Frames(2);
+    check("production, bonus running, maximum level");
+    IsleTest::Tap(Part(window->gameObject(), "Panel/Tabs/WarehouseTab"));
+    Settle();
+    check("ore warehouse");
+    FillRequirements(mining.WarehouseUpgrade());
+    mining.WarehouseUpgrade().StartUpgrading();
+    Frames(2);
+    check("ore warehouse upgrade under way");
 }
 
 }  // namespace
