@@ -71,6 +71,8 @@
 #include "game/scenes/ExpeditionWindowScene.h"
 #include "game/scenes/FactoryWindowScene.h"
 #include "game/scenes/IslandMapScene.h"
+#include "game/scenes/PrestigeWindowsScene.h"
+#include "game/ui/windows/prestige/LoadingWindow.h"
 #include "game/scenes/ResearchWindowScene.h"
 #include "game/ui/windows/research/ProductNotOpenWindow.h"
 #include "game/ui/world/IslandRegionSelector.h"
@@ -322,6 +324,8 @@ void BuildGameScene(const SceneSettings& settings) {
             window->Open(region);
             return window;
         });
+    // Its button stays on the canvas until the HUD takes it.
+    const PrestigeWindows prestige = BuildPrestigeWindows(canvas, start);
 
     GameObject* interstitialObject = Child("InterstitialAdTime", canvas, true);
     auto* interstitialTimer = Child("Timer", interstitialObject, true)->AddComponent<Engine::UI::Text>();
@@ -353,6 +357,7 @@ void BuildGameScene(const SceneSettings& settings) {
     initializer->SetInitializationComponents(std::move(start.Immediate));
     initializer->SetThreadInitializationComponents(std::move(start.Spread));
     initializer->SetDestroyableComponents(std::move(start.Destroyable));
+    prestige.loading->SetInitializer(initializer);
     startObject->AddComponent<Game::Core::GameInfoInitializer>()->SetInitializer(initializer);
 }
 
