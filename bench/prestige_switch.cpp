@@ -22,6 +22,8 @@
 #include "framework/init/Initializer.h"
 #include "framework/storage/AesEncryption.h"
 #include "game/model/economy/island/Island.h"
+#include "game/model/economy/island/IslandRegion.h"
+#include "game/model/economy/island/RegionCollection.h"
 #include "game/model/economy/island/Prestige.h"
 #include "game/model/state/GameInfo.h"
 #include "game/ui/windows/prestige/LoadingWindow.h"
@@ -58,6 +60,7 @@ void PrestigeSwitch(benchmark::State& state) {
     const int prestigeState = static_cast<int>(state.range(0));
     double longest = 0;
     double frames = 0;
+    double regionsOpen = 0;
     for (auto _ : state) {
         state.PauseTiming();
         Bench::ResetRun();
@@ -66,6 +69,9 @@ void PrestigeSwitch(benchmark::State& state) {
         Game::GameInfo* gameInfo = Game::GameInfo::Instance();
         Game::Prestige& prestige = gameInfo->Island()->Prestige();
         prestige.AddAccumulatedPrestige(1);  // a level to take
+        regionsOpen = 0;
+        for (auto& region : gameInfo->Island()->Regions())
+            if (region.IsOpen()) ++regionsOpen;
         Game::UI::LoadingWindow* window = SceneLoadingWindow();
         if (!window) {
             state.SkipWithError("the game scene has no loading window");
@@ -100,6 +106,7 @@ void PrestigeSwitch(benchmark::State& state) {
     setup.RemoveSaves();
     state.counters["longest_frame_ms"] = longest;
     state.counters["frames"] = frames;
+    state.counters["regions_open_before"] = regionsOpen;
     state.SetLabel(prestigeState == Game::GameInfo::KeepPrestigeState ? "no reset" : "full reset");
 }
 BENCHMARK(PrestigeSwitch)->Arg(1)->Arg(3)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
