@@ -1,4 +1,4 @@
-// Every label of the staff and expedition windows finds its text in each of the ten shipped
+// Every label of the windows and the HUD finds its text in each of the ten shipped
 // languages, in every state the windows show.
 #include <gtest/gtest.h>
 
@@ -33,6 +33,8 @@
 #include "game/model/economy/island/Prestige.h"
 #include "game/scenes/ExpeditionWindowScene.h"
 #include "game/scenes/PrestigeWindowsScene.h"
+#include "game/scenes/HudScene.h"
+#include "game/ui/hud/AppearanceTapProduct.h"
 #include "game/scenes/FactoryWindowScene.h"
 #include "game/scenes/ResearchWindowScene.h"
 #include "game/scenes/WarehouseWindowScene.h"
@@ -196,6 +198,18 @@ TEST_F(WindowTexts, TheWarehouseAndResearchScreensHaveTheirTextsInTheTenShippedL
         research.productNotOpen->Close();
         Settle();
     }
+}
+
+TEST_F(WindowTexts, TheHudHasItsTextsInTheTenShippedLanguages) {
+    StartGame();
+    const Game::Scenes::HudScene hud = Game::Scenes::BuildHud(canvas, {}, start);
+    RunStart();
+    // The badge and the hint shown, as they show when something calls for them.
+    Part(hud.root, "Completion/Badge")->SetActive(true);
+    hud.tapHint->gameObject()->SetActive(true);
+    const std::vector<int> languages = ShippedLanguages();
+    ASSERT_EQ(languages.size(), 10u);
+    ExpectTexts(hud.root, "hud", languages);
 }
 
 }  // namespace
