@@ -72,6 +72,8 @@
 #include "game/scenes/FactoryWindowScene.h"
 #include "game/scenes/HudScene.h"
 #include "game/scenes/IslandMapScene.h"
+#include "game/scenes/PrestigeWindowsScene.h"
+#include "game/ui/windows/prestige/LoadingWindow.h"
 #include "game/scenes/OrderWindowsScene.h"
 #include "game/ui/windows/orders/OrderFactoryWindow.h"
 #include "game/ui/windows/orders/OrderManagersWindow.h"
@@ -336,6 +338,8 @@ void BuildGameScene(const SceneSettings& settings) {
             window->Open(region);
             return window;
         });
+    // Its button stays on the canvas until the HUD takes it.
+    const PrestigeWindows prestige = BuildPrestigeWindows(canvas, start);
 
     // The HUD under every window, with the open buttons in its row; the windows listed hide its bars.
     HudTargets hudTargets;
@@ -382,6 +386,7 @@ void BuildGameScene(const SceneSettings& settings) {
     initializer->SetInitializationComponents(std::move(start.Immediate));
     initializer->SetThreadInitializationComponents(std::move(start.Spread));
     initializer->SetDestroyableComponents(std::move(start.Destroyable));
+    prestige.loading->SetInitializer(initializer);
     startObject->AddComponent<Game::Core::GameInfoInitializer>()->SetInitializer(initializer);
 }
 

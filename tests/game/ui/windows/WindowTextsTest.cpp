@@ -26,7 +26,13 @@
 #include "game/ui/windows/research/ProductNotOpenWindow.h"
 #include "game/ui/windows/research/ResearchTreeWindow.h"
 #include "game/ui/windows/warehouse/WarehouseWindow.h"
+#include "game/ui/windows/prestige/IslandProgressWindow.h"
+#include "game/ui/windows/prestige/LoadingWindow.h"
+#include "game/ui/windows/prestige/PrestigeWindow.h"
+#include "framework/services/ads/DisabledAds.h"
+#include "game/model/economy/island/Prestige.h"
 #include "game/scenes/ExpeditionWindowScene.h"
+#include "game/scenes/PrestigeWindowsScene.h"
 #include "game/scenes/HudScene.h"
 #include "game/ui/hud/AppearanceTapProduct.h"
 #include "game/scenes/FactoryWindowScene.h"
@@ -207,3 +213,29 @@ TEST_F(WindowTexts, TheHudHasItsTextsInTheTenShippedLanguages) {
 }
 
 }  // namespace
+
+TEST_F(WindowTexts, ThePrestigeScreensHaveTheirTextsInTheTenShippedLanguages) {
+    StartGame();
+    const Game::Scenes::PrestigeWindows prestige = Game::Scenes::BuildPrestigeWindows(canvas, start);
+    RunStart();
+    Model().Island()->Prestige().AccumulatedPrestige().Level().SetValue(3);
+
+    const std::vector<int> languages = ShippedLanguages();
+    ASSERT_EQ(languages.size(), 10u);
+    auto check = [&](Engine::GameObject* root, const char* state) { ExpectTexts(root, state, languages); };
+    prestige.prestige->Open();
+    Settle();
+    check(prestige.prestige->gameObject(), "prestige");
+    check(prestige.open->gameObject(), "prestige button");
+    prestige.choice->Open();
+    Settle();
+    check(prestige.choice->gameObject(), "reset choice, ad");
+    Pelm::Ads::Disabling::DisabledAds::Instance()->AdsCoupons().Add(1);
+    Frames(1);
+    check(prestige.choice->gameObject(), "reset choice, coupon");
+    // Opened without a choice, the loading window starts no switch.
+    prestige.loading->Open();
+    Frames(1);
+    check(prestige.loading->gameObject(), "loading");
+    EXPECT_FALSE(prestige.loading->IsSwitching());
+}
