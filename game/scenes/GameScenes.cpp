@@ -73,7 +73,9 @@
 #include "game/scenes/HudScene.h"
 #include "game/scenes/IslandMapScene.h"
 #include "game/scenes/PrestigeWindowsScene.h"
+#include "game/ui/windows/prestige/IslandProgressWindow.h"
 #include "game/ui/windows/prestige/LoadingWindow.h"
+#include "game/ui/windows/prestige/PrestigeWindow.h"
 #include "game/scenes/OrderWindowsScene.h"
 #include "game/ui/windows/orders/OrderFactoryWindow.h"
 #include "game/ui/windows/orders/OrderManagersWindow.h"
@@ -338,7 +340,6 @@ void BuildGameScene(const SceneSettings& settings) {
             window->Open(region);
             return window;
         });
-    // Its button stays on the canvas until the HUD takes it.
     const PrestigeWindows prestige = BuildPrestigeWindows(canvas, start);
 
     // The HUD under every window, with the open buttons in its row; the windows listed hide its bars.
@@ -352,9 +353,11 @@ void BuildGameScene(const SceneSettings& settings) {
                                   expedition.expedition, expedition.managers, warehouseWindow,
                                   research.research,    research.productNotOpen,
                                   orders.orders,        orders.lock,         orders.factory,
-                                  orders.managers,      orders.rewardPreview, orders.reward};
+                                  orders.managers,      orders.rewardPreview, orders.reward,
+                                  prestige.prestige,    prestige.choice};
     const HudScene hud = BuildHud(canvas, hudTargets, start);
     hud.PlaceButton(orders.openButton);
+    hud.PlaceButton(prestige.open);
 
     GameObject* interstitialObject = Child("InterstitialAdTime", canvas, true);
     auto* interstitialTimer = Child("Timer", interstitialObject, true)->AddComponent<Engine::UI::Text>();

@@ -118,7 +118,7 @@ TEST_F(PrestigePlayTest, EachChoiceRebuildsTheSceneWithThePrestigeAppliedOnceAnd
         ASSERT_NE(canvas, nullptr);
         ASSERT_EQ(LoadingWindows().size(), 1u);
         const Engine::Ref<Game::UI::LoadingWindow> loading(LoadingWindows().front());
-        Press(canvas, "OpenPrestige");
+        Press(canvas, "Hud/Buttons/OpenPrestige");
         Press(canvas, "PrestigeWindow/Panel/Take");
         auto* choice = Engine::FindObjectOfType<Game::UI::IslandProgressWindow>();
         ASSERT_NE(choice, nullptr);
@@ -142,7 +142,7 @@ TEST_F(PrestigePlayTest, EachChoiceRebuildsTheSceneWithThePrestigeAppliedOnceAnd
         EXPECT_FALSE(next->IsSwitching());
 
         // The new scene is live: its prestige window opens, with nothing left to take.
-        Press(Canvas(), "OpenPrestige");
+        Press(Canvas(), "Hud/Buttons/OpenPrestige");
         auto* window = Engine::FindObjectOfType<Game::UI::PrestigeWindow>();
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->State(), Pelm::UI::Windows::Window::StateWindow::Open);
