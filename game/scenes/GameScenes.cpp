@@ -71,6 +71,7 @@
 #include "game/scenes/ExpeditionWindowScene.h"
 #include "game/scenes/FactoryWindowScene.h"
 #include "game/scenes/IslandMapScene.h"
+#include "game/scenes/OfflineEarningsScene.h"
 #include "game/scenes/ResearchWindowScene.h"
 #include "game/ui/windows/research/ProductNotOpenWindow.h"
 #include "game/ui/world/IslandRegionSelector.h"
@@ -322,6 +323,8 @@ void BuildGameScene(const SceneSettings& settings) {
             window->Open(region);
             return window;
         });
+    // Over the other windows: it greets the player at start and after a pause.
+    BuildStartingOffers(BuildOfflineEarningsWindow(canvas, start), start);
 
     GameObject* interstitialObject = Child("InterstitialAdTime", canvas, true);
     auto* interstitialTimer = Child("Timer", interstitialObject, true)->AddComponent<Engine::UI::Text>();
