@@ -4,6 +4,8 @@
 // pay-out is in the save the next start loads.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/World.h"
