@@ -70,15 +70,18 @@
 #include "game/model/state/GameInfoInitializer.h"
 #include "game/scenes/ExpeditionWindowScene.h"
 #include "game/scenes/FactoryWindowScene.h"
+#include "game/scenes/HudScene.h"
 #include "game/scenes/IslandMapScene.h"
 #include "game/scenes/OfflineEarningsScene.h"
 #include "game/scenes/ResearchWindowScene.h"
+#include "game/ui/windows/offline/OfflineEarningsWindow.h"
 #include "game/ui/windows/research/ProductNotOpenWindow.h"
 #include "game/ui/world/IslandRegionSelector.h"
 #include "game/scenes/StaffWindowsScene.h"
 #include "game/scenes/WarehouseWindowScene.h"
 #include "game/ui/windows/factory/FactoryManagerPage.h"
 #include "game/ui/windows/factory/FactoryMerchantPage.h"
+#include "game/ui/windows/warehouse/WarehouseWindow.h"
 #include "game/scenes/LoadingProgressLog.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/StartLists.h"
@@ -309,11 +312,14 @@ void BuildGameScene(const SceneSettings& settings) {
     const FactoryWindowScene factoryWindow = BuildFactoryWindow(canvas);
     StartLists start = factoryWindow.start;
     // Over the factory window, whose staff slots open them.
-    factoryWindow.managerSlot->SetManagersWindow(BuildFactoryManagersWindow(canvas, start));
-    factoryWindow.merchantSlot->SetMerchantsWindow(BuildFactoryMerchantsWindow(canvas, start));
+    auto* managersWindow = BuildFactoryManagersWindow(canvas, start);
+    auto* merchantsWindow = BuildFactoryMerchantsWindow(canvas, start);
+    factoryWindow.managerSlot->SetManagersWindow(managersWindow);
+    factoryWindow.merchantSlot->SetMerchantsWindow(merchantsWindow);
     const ExpeditionWindows expedition = BuildExpeditionWindow(canvas, start);
     // Their rows and the product-not-open window lead to the factory window.
-    BuildWarehouseWindow(canvas, factoryWindow.window, start);
+    WarehouseWindowParts warehouse;
+    Game::UI::WarehouseWindow* warehouseWindow = BuildWarehouseWindow(canvas, factoryWindow.window, start, &warehouse);
     const ResearchWindowScene research = BuildResearchWindows(canvas, factoryWindow.window, start);
     // The map's taps open the windows above.
     const IslandMapScene map = BuildIslandMap(camera, canvas, factoryWindow.window, start);
@@ -324,7 +330,20 @@ void BuildGameScene(const SceneSettings& settings) {
             return window;
         });
     // Over the other windows: it greets the player at start and after a pause.
-    BuildStartingOffers(BuildOfflineEarningsWindow(canvas, start), start);
+    auto* offlineEarningsWindow = BuildOfflineEarningsWindow(canvas, start);
+    BuildStartingOffers(offlineEarningsWindow, start);
+
+    // The HUD under every window, with the open buttons in its row; the windows listed hide its bars.
+    HudTargets hudTargets;
+    hudTargets.warehouseButton = warehouse.openButton;
+    hudTargets.warehouseUpgrade = warehouse.upgrade;
+    hudTargets.researchButton = research.openButton;
+    hudTargets.researchUpgradeTab = research.upgradeTab;
+    hudTargets.expeditionEntry = map.marker->gameObject();
+    hudTargets.coveringWindows = {factoryWindow.window,  managersWindow,          merchantsWindow,
+                                  expedition.expedition, expedition.managers,     warehouseWindow,
+                                  research.research,     research.productNotOpen, offlineEarningsWindow};
+    BuildHud(canvas, hudTargets, start);
 
     GameObject* interstitialObject = Child("InterstitialAdTime", canvas, true);
     auto* interstitialTimer = Child("Timer", interstitialObject, true)->AddComponent<Engine::UI::Text>();

@@ -165,7 +165,7 @@ KnowledgePage* BuildKnowledgePage(GameObject* page) {
     return knowledgePage;
 }
 
-ResearchTreeWindow* BuildResearchWindow(GameObject* canvas, StartLists& start) {
+ResearchTreeWindow* BuildResearchWindow(GameObject* canvas, StartLists& start, GameObject*& upgradeTab) {
     Kit::WindowFrame frame = Kit::CenteredWindow(canvas, "ResearchWindow", "research.title", kPanelSize);
     auto* window = frame.object->AddComponent<ResearchTreeWindow>();
     window->SetCloseButtons({frame.close});
@@ -186,6 +186,7 @@ ResearchTreeWindow* BuildResearchWindow(GameObject* canvas, StartLists& start) {
         tab->SetButton(tabButton);
         Kit::ShowWhile(tabButton->gameObject(), tab, {{page[i]}});
         tabItems.emplace_back(tab);
+        upgradeTab = tabButton->gameObject();  // the last one
     }
     tabsObject->AddComponent<Pelm::UI::SwitchableTabs>()->SetTabs(std::move(tabItems));
 
@@ -244,9 +245,11 @@ ProductNotOpenWindow* BuildProductNotOpenWindow(GameObject* canvas, FactoryWindo
 
 ResearchWindowScene BuildResearchWindows(GameObject* canvas, FactoryWindow* factoryWindow, StartLists& start) {
     ResearchWindowScene scene;
-    scene.research = BuildResearchWindow(canvas, start);
+    scene.research = BuildResearchWindow(canvas, start, scene.upgradeTab);
     scene.productNotOpen = BuildProductNotOpenWindow(canvas, factoryWindow, scene.research, start);
-    Kit::WindowOpenButton(canvas, "OpenResearch", {200, 110}, {-200, -870}, "research.open", scene.research);
+    scene.openButton =
+        Kit::WindowOpenButton(canvas, "OpenResearch", {200, 110}, {-200, -870}, "research.open", scene.research);
+
     return scene;
 }
 

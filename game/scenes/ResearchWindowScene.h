@@ -12,12 +12,19 @@ class ProductNotOpenWindow;
 class ResearchTreeWindow;
 }  // namespace Game::UI
 
+namespace Engine::UI {
+class Button;
+}
+
 namespace Game::Scenes {
 
 struct ResearchWindowScene {
     Game::UI::ResearchTreeWindow* research = nullptr;
     // Opened by whoever finds a region's product closed (ProductNotOpenWindow::Open).
     Game::UI::ProductNotOpenWindow* productNotOpen = nullptr;
+    // What the HUD puts its markers on.
+    Engine::UI::Button* openButton = nullptr;
+    Engine::GameObject* upgradeTab = nullptr;
 };
 
 // Both windows join the canvas inactive and start with the frame-spread list; a product bought in

@@ -79,7 +79,8 @@ WarehouseProductItem* ProductRow(GameObject* parent) {
 
 }  // namespace
 
-WarehouseWindow* BuildWarehouseWindow(GameObject* canvas, FactoryWindow* factoryWindow, StartLists& start) {
+WarehouseWindow* BuildWarehouseWindow(GameObject* canvas, FactoryWindow* factoryWindow, StartLists& start,
+                                      WarehouseWindowParts* parts) {
     Kit::WindowFrame frame = Kit::CenteredWindow(canvas, "WarehouseWindow", "warehouse.title", kPanelSize);
     auto* window = frame.object->AddComponent<WarehouseWindow>();
     window->SetCloseButtons({frame.close});
@@ -111,7 +112,9 @@ WarehouseWindow* BuildWarehouseWindow(GameObject* canvas, FactoryWindow* factory
     window->SetImprovementsMultiplier(investStep);
     frame.blockPanel->transform()->SetAsLastSibling();
 
-    Kit::WindowOpenButton(canvas, "OpenWarehouse", {200, 110}, {-420, -870}, "warehouse.open", window);
+    Engine::UI::Button* open =
+        Kit::WindowOpenButton(canvas, "OpenWarehouse", {200, 110}, {-420, -870}, "warehouse.open", window);
+    if (parts) *parts = {open, upgradeObject};
 
     start.Spread.push_back(window);
     start.Destroyable.push_back(window);

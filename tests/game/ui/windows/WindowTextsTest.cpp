@@ -1,5 +1,5 @@
-// Every label of the staff, expedition, warehouse, research and offline-earnings windows finds its
-// text in each of the ten shipped languages, in every state the windows show.
+// Every label of the windows and the HUD finds its text in each of the ten shipped
+// languages, in every state the windows show.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -30,6 +30,8 @@
 #include "game/ui/windows/research/ResearchTreeWindow.h"
 #include "game/ui/windows/warehouse/WarehouseWindow.h"
 #include "game/scenes/ExpeditionWindowScene.h"
+#include "game/scenes/HudScene.h"
+#include "game/ui/hud/AppearanceTapProduct.h"
 #include "game/scenes/FactoryWindowScene.h"
 #include "game/scenes/OfflineEarningsScene.h"
 #include "game/scenes/ResearchWindowScene.h"
@@ -194,6 +196,18 @@ TEST_F(WindowTexts, TheWarehouseAndResearchScreensHaveTheirTextsInTheTenShippedL
         research.productNotOpen->Close();
         Settle();
     }
+}
+
+TEST_F(WindowTexts, TheHudHasItsTextsInTheTenShippedLanguages) {
+    StartGame();
+    const Game::Scenes::HudScene hud = Game::Scenes::BuildHud(canvas, {}, start);
+    RunStart();
+    // The badge and the hint shown, as they show when something calls for them.
+    Part(hud.root, "Completion/Badge")->SetActive(true);
+    hud.tapHint->gameObject()->SetActive(true);
+    const std::vector<int> languages = ShippedLanguages();
+    ASSERT_EQ(languages.size(), 10u);
+    ExpectTexts(hud.root, "hud", languages);
 }
 
 TEST_F(WindowTexts, TheOfflineEarningsWindowHasItsTextsInTheTenShippedLanguages) {

@@ -62,7 +62,7 @@ protected:
     }
     static Engine::GameObject* PanelOf(Window* w) { return w->gameObject()->transform()->GetChild(0)->gameObject(); }
     void OpenResearch() {
-        PressUnder(Engine::FindObjectOfType<Game::TapOnButton>()->gameObject(), "OpenResearch");
+        PressUnder(Engine::FindObjectOfType<Game::TapOnButton>()->gameObject(), "Hud/Buttons/OpenResearch");
         Settle();
     }
     static std::string Text(Engine::GameObject* root, const std::string& path) {

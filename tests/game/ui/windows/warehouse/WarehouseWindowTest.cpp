@@ -44,7 +44,7 @@ protected:
     }
     Engine::GameObject* Panel() const { return warehouse->gameObject()->transform()->GetChild(0)->gameObject(); }
     void OpenWarehouse() {
-        PressUnder(Engine::FindObjectOfType<Game::TapOnButton>()->gameObject(), "OpenWarehouse");
+        PressUnder(Engine::FindObjectOfType<Game::TapOnButton>()->gameObject(), "Hud/Buttons/OpenWarehouse");
         Settle();
     }
     // The row of the region (rows are made in ascending id).
