@@ -234,6 +234,9 @@ STAFF = {
     "ExpeditionManagers/manager_1": ((120, 100, 70), (80, 50, 30)),
     "ExpeditionManagers/manager_2": ((50, 90, 120), (200, 190, 170)),
     "ExpeditionManagers/manager_3": ((140, 60, 40), (40, 30, 20)),
+    "OrderManagers/manager_1": ((90, 120, 90), (130, 90, 50)),
+    "OrderManagers/manager_2": ((160, 90, 120), (60, 40, 30)),
+    "OrderManagers/manager_3": ((70, 70, 90), (210, 200, 180)),
 }
 
 
@@ -271,11 +274,19 @@ def main():
         write_png("Icons/Products/" + name, 96, 96, render(96, 96, icon(shape, colour, detail)))
     for name, (shape, colour, detail) in CURRENCIES.items():
         write_png("Icons/Currencies/" + name, 64, 64, render(64, 64, icon(shape, colour, detail)))
+    # The reward lines of orders and offers: the currency's picture, larger.
+    for name, source in (("gold", "gold"), ("gems", "gem"), ("masters", "master")):
+        shape, colour, detail = CURRENCIES[source]
+        write_png("Icons/Rewards/" + name, 96, 96, render(96, 96, icon(shape, colour, detail)))
+    flask = union(circle(0.55, 0, -0.35), rounded_rect(0.2, 0.45, 0.05))
+    write_png("Icons/Rewards/research", 96, 96,
+              render(96, 96, icon(lambda u, v: flask(u, v + 0.1), (90, 170, 230), circle(0.25, 0, -0.45))))
     for name, (coat, hair) in STAFF.items():
         write_png("Icons/" + name, 128, 128, render(128, 128, portrait(coat, hair)))
 
     # Sliced pictures: a third of the shorter side is the border that keeps its size.
-    write_png("UI/panel", 96, 96, render(96, 96, ui_box((250, 244, 230), (232, 222, 200), (120, 92, 60))))
+    # The windows' panel is dark enough for the labels' white text to stand out on it.
+    write_png("UI/panel", 96, 96, render(96, 96, ui_box((150, 114, 78), (122, 90, 60), (72, 50, 30))))
     write_png("UI/panel_dark", 96, 96, render(96, 96, ui_box((60, 70, 92), (40, 48, 66), (20, 24, 34))))
     write_png("UI/button", 96, 96, render(96, 96, ui_box((120, 200, 90), (70, 150, 60), (36, 90, 30))))
     write_png("UI/button_blue", 96, 96, render(96, 96, ui_box((110, 170, 240), (60, 110, 200), (30, 60, 120))))

@@ -7,8 +7,15 @@
 namespace Game::Core::Orders::Data {
 
 void OrderFactoryConfig::Check(const std::vector<Config::NamedAsset<OrderFactoryConfig>>& assets,
-                               const std::vector<std::shared_ptr<const Products::Data::ProductConfig>>& products) {
+                               const std::vector<std::shared_ptr<const Products::Data::ProductConfig>>& products,
+                               std::string_view folder) {
     Config::CheckUniqueIds(assets, "OrderFactoryConfig.Id", [](const OrderFactoryConfig& c) { return c.Id; });
+    bool hasFirst = false;
+    for (const auto& asset : assets) hasFirst = hasFirst || asset.Asset->Id == FirstId;
+    if (!hasFirst)
+        Config::ThrowBrokenAsset(folder, "OrderFactoryConfig.Id",
+                                 "no order factory has the Id " + std::to_string(FirstId) +
+                                     " (its region unlocks the orders)");
     const auto productIds = Config::ProductIds(products);
     for (const auto& asset : assets) {
         const OrderFactoryConfig& config = *asset.Asset;

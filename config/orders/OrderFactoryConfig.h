@@ -33,10 +33,15 @@ struct OrderFactoryConfig {
     // Every factory under Path, checked (see Check) and sorted by Id.
     static std::vector<std::shared_ptr<const OrderFactoryConfig>> LoadAll(
         const std::vector<std::shared_ptr<const Products::Data::ProductConfig>>& products);
-    // Each Id once; UnlockRegionId and every listed product in the catalogue;
-    // at least MinimumProductCount products, or no order can be drawn.
+    // The factory whose region unlocks the orders button.
+    static constexpr int FirstId = 1;
+
+    // Each Id once, FirstId among them; UnlockRegionId and every listed product
+    // in the catalogue; at least MinimumProductCount products, or no order can
+    // be drawn. `folder` names the set when a factory is missing.
     static void Check(const std::vector<Config::NamedAsset<OrderFactoryConfig>>& assets,
-                      const std::vector<std::shared_ptr<const Products::Data::ProductConfig>>& products);
+                      const std::vector<std::shared_ptr<const Products::Data::ProductConfig>>& products,
+                      std::string_view folder = Path);
 };
 ISLE_RECORD(OrderFactoryConfig, Id, Name, UnlockRegionId, Products, Rewards);
 

@@ -303,6 +303,7 @@ ExpeditionWindows BuildExpeditionWindow(GameObject* canvas, StartLists& start) {
             Kit::ButtonAt(tabsObject, name, "UI/button_grey", {440, 100}, {x, 0}, key);
         auto* item = press->gameObject()->AddComponent<Pelm::UI::SwitchableTabItem>();
         item->SetButton(press);
+        Kit::TabLook(press, item);
         Kit::ActivityToggle(tabsObject, item, {{page, false}});
         return Engine::Ref<Pelm::UI::SwitchableTabItem>(item);
     };

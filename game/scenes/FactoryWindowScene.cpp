@@ -405,6 +405,7 @@ FactoryWindowScene BuildFactoryWindow(GameObject* canvas) {
                      {-360.0f + 240.0f * static_cast<float>(i), 0}, keys[i]);
         auto* tab = tabButton->gameObject()->AddComponent<Pelm::UI::SwitchableTabItem>();
         tab->SetButton(tabButton);
+        Kit::TabLook(tabButton, tab);
         ShowWhile(tabButton->gameObject(), tab, {{page[i]}});
         tabItems.emplace_back(tab);
     }

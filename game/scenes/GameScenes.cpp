@@ -73,6 +73,12 @@
 #include "game/scenes/HudScene.h"
 #include "game/scenes/IslandMapScene.h"
 #include "game/scenes/OfflineEarningsScene.h"
+#include "game/scenes/OrderWindowsScene.h"
+#include "game/ui/windows/orders/OrderFactoryWindow.h"
+#include "game/ui/windows/orders/OrderManagersWindow.h"
+#include "game/ui/windows/orders/OrdersEntry.h"
+#include "game/ui/windows/orders/OrdersWindow.h"
+#include "game/ui/windows/rewards/RewardWindows.h"
 #include "game/scenes/ResearchWindowScene.h"
 #include "game/ui/windows/offline/OfflineEarningsWindow.h"
 #include "game/ui/windows/research/ProductNotOpenWindow.h"
@@ -324,6 +330,9 @@ void BuildGameScene(const SceneSettings& settings) {
     // The map's taps open the windows above.
     const IslandMapScene map = BuildIslandMap(camera, canvas, factoryWindow.window, start);
     map.markerSelector->SetExpeditionWindow(expedition.expedition);
+    // The orders over the windows above; the map's order factories open theirs.
+    const OrderWindows orders = BuildOrderWindows(canvas, start);
+    BuildOrderFactorySelector(map.map, map.taps, orders.factory, start);
     map.regionSelector->SetProductNotOpenWindow(
         [window = research.productNotOpen](Game::IslandRegion& region) -> Pelm::UI::Windows::Window* {
             window->Open(region);
@@ -342,8 +351,11 @@ void BuildGameScene(const SceneSettings& settings) {
     hudTargets.expeditionEntry = map.marker->gameObject();
     hudTargets.coveringWindows = {factoryWindow.window,  managersWindow,          merchantsWindow,
                                   expedition.expedition, expedition.managers,     warehouseWindow,
-                                  research.research,     research.productNotOpen, offlineEarningsWindow};
-    BuildHud(canvas, hudTargets, start);
+                                  research.research,     research.productNotOpen, orders.orders,
+                                  orders.lock,           orders.factory,          orders.managers,
+                                  orders.rewardPreview,  orders.reward,           offlineEarningsWindow};
+    const HudScene hud = BuildHud(canvas, hudTargets, start);
+    hud.PlaceButton(orders.openButton);
 
     GameObject* interstitialObject = Child("InterstitialAdTime", canvas, true);
     auto* interstitialTimer = Child("Timer", interstitialObject, true)->AddComponent<Engine::UI::Text>();

@@ -29,11 +29,11 @@ constexpr Engine::Vector2 kPanelSize{900, 1200};
 constexpr Engine::Vector2 kChoiceSize{380, 130};
 constexpr float kChoiceY = -300;
 
-// A row of the pay-out: the currency's icon (when it has one) and its amount.
+// A row of the pay-out: the currency's icon and its amount.
 Pelm::Localizations::FormattedLocalizedTmp* AmountRow(GameObject* panel, const std::string& name,
                                                       const std::string& key, const std::string& icon, float y) {
     GameObject* row = Area(panel, name, {700, 80}, {0, y});
-    if (!icon.empty()) Kit::Icon(row, {72, 72}, {-300, 0}, icon);
+    Kit::Icon(row, {72, 72}, {-300, 0}, icon);
     return Kit::FormattedLabel(row, "Amount", key, {560, 70}, {50, 0}, 44);
 }
 
@@ -91,7 +91,7 @@ Game::UI::Windows::OfflineEarningsWindow* BuildOfflineEarningsWindow(GameObject*
     Kit::Label(panel, "Earned", "offline.earned", {760, 60}, {0, 70}, 40);
     window->SetGold(AmountRow(panel, "Gold", "offline.gold", "Icons/Currencies/gold", -30));
     window->SetResearchPoints(
-        AmountRow(panel, "ResearchPoints", "offline.research", "", -120));
+        AmountRow(panel, "ResearchPoints", "offline.research", "Icons/Rewards/research", -120));
 
     window->SetAdsWatching(DoubleChoice(panel));
     window->SetBuyButton(TripleChoice(panel));

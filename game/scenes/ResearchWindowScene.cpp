@@ -184,6 +184,7 @@ ResearchTreeWindow* BuildResearchWindow(GameObject* canvas, StartLists& start, G
                                                       {300, 90}, {-310.0f + 310.0f * static_cast<float>(i), 0}, keys[i]);
         auto* tab = tabButton->gameObject()->AddComponent<Pelm::UI::SwitchableTabItem>();
         tab->SetButton(tabButton);
+        Kit::TabLook(tabButton, tab);
         Kit::ShowWhile(tabButton->gameObject(), tab, {{page[i]}});
         tabItems.emplace_back(tab);
         upgradeTab = tabButton->gameObject();  // the last one

@@ -16,6 +16,7 @@
 #include "framework/ui/progress/ImageFillProgressBar.h"
 #include "framework/ui/switches/toggles/ButtonActivityToggle.h"
 #include "framework/ui/switches/toggles/EntitiesActivityToggle.h"
+#include "framework/ui/switches/toggles/ImageToggle.h"
 #include "framework/ui/windows/CenteredWindowAnimation.h"
 #include "framework/ui/windows/WindowOpener.h"
 #include "game/ui/widgets/MultiplierDisplay.h"
@@ -91,6 +92,9 @@ Pelm::UI::ImageFillProgressBar* FillBar(GameObject* parent) {
 Engine::UI::Text* TextOn(GameObject* object, float fontSize) {
     auto* text = object->AddComponent<Engine::UI::Text>();
     text->SetFontSize(fontSize);
+    // A text longer than its place (a long figure, a longer language) shrinks to fit rather than
+    // lose its lines at the place's edges.
+    text->SetBestFit(true);
     text->SetRaycastTarget(false);
     return text;
 }
@@ -126,10 +130,7 @@ Engine::UI::Button* ButtonAt(GameObject* parent, const std::string& name, const 
         GameObject* labelObject = Child("Label", object, true);
         Stretch(labelObject, 8);
         auto* label = labelObject->AddComponent<Pelm::Localizations::LocalizedTmp>();
-        Engine::UI::Text* text = TextOn(labelObject, size.y * 0.4f);
-        // Some languages' words are longer than the button: they shrink to fit rather than spill out.
-        text->SetBestFit(true);
-        label->SetTmp(text);
+        label->SetTmp(TextOn(labelObject, size.y * 0.4f));
         label->SetKeyLocalization(labelKey);
     }
     return button;
@@ -202,6 +203,13 @@ void PressableWhile(Engine::UI::Button* button, Pelm::Switches::Common::State* s
     auto* toggle = button->gameObject()->AddComponent<Pelm::Switches::Toggles::ButtonActivityToggle>();
     toggle->SetState(state);
     toggle->SetButton(button);
+}
+
+void TabLook(Engine::UI::Button* button, Pelm::Switches::Common::State* tab) {
+    auto* look = button->gameObject()->AddComponent<Pelm::Switches::Toggles::ImageToggle>();
+    look->SetState(tab);
+    look->SetOnSprite("UI/panel");
+    look->SetOffSprite("UI/button_grey");
 }
 
 Pelm::UI::Multipliers::StandartMultiplier* StepSelector(GameObject* parent, const std::string& name,

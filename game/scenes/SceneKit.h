@@ -71,7 +71,7 @@ Engine::UI::Image* Panel(Engine::GameObject* object, const std::string& sprite, 
 // A bar drawn by an image's fill, stretched over its parent.
 Pelm::UI::ImageFillProgressBar* FillBar(Engine::GameObject* parent);
 
-// A text that lets presses through to what lies under it.
+// A text that lets presses through to what lies under it and shrinks to fit its place.
 Engine::UI::Text* TextOn(Engine::GameObject* object, float fontSize);
 
 // A label showing the text of `key` (or, for an empty key, the value it is given).
@@ -135,6 +135,10 @@ void ActivityToggle(Engine::GameObject* host, Pelm::Switches::Common::State* sta
 
 // The button can be pressed only while the flag is on; the toggle sits on the button's object.
 void PressableWhile(Engine::UI::Button* button, Pelm::Switches::Common::State* state);
+
+// A tab's button looks like the panel while its tab is on, as part of the page it shows, and grey
+// while off; the toggle sits on the button's object.
+void TabLook(Engine::UI::Button* button, Pelm::Switches::Common::State* tab);
 
 // A step selector button (1, 5, 10, 25, 50, 100, max) showing its step.
 Pelm::UI::Multipliers::StandartMultiplier* StepSelector(Engine::GameObject* parent, const std::string& name,

@@ -89,9 +89,10 @@ WarehouseWindow* BuildWarehouseWindow(GameObject* canvas, FactoryWindow* factory
     GameObject* productsObject = Child("Products", frame.panel, true);
     Place(productsObject, {kListSize.x, kListSize.y + 110}, {0, kListY + 55});
     auto* products = productsObject->AddComponent<WarehouseProductsDisplay>();
-    Kit::Label(productsObject, "SellStepLabel", "warehouse.sell_step", {300, 60}, {-180, kListSize.y / 2 + 55}, 34);
+    // In the band between the list's top and the area's.
+    Kit::Label(productsObject, "SellStepLabel", "warehouse.sell_step", {300, 60}, {-180, kListSize.y / 2}, 34);
     Pelm::UI::Multipliers::Multiplier* sellStep =
-        Kit::StepSelector(productsObject, "SellStep", {160, 80}, {60, kListSize.y / 2 + 55});
+        Kit::StepSelector(productsObject, "SellStep", {160, 80}, {60, kListSize.y / 2});
     const Kit::ScrolledList list = Kit::ScrollList(productsObject, "List", kListSize, {0, -55}, 12);
     products->SetMultiplier(sellStep);
     products->SetParentItems(list.content);

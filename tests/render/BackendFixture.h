@@ -11,13 +11,21 @@
 
 namespace IsleTest {
 
-class BackendTest : public EngineTest {
+// A fixture's suite with the backend running: `Base` is the fixture it builds on.
+template <class Base>
+class WithBackend : public Base {
 protected:
     static void SetUpTestSuite() {
+        Base::SetUpTestSuite();
         std::string error;
         ASSERT_TRUE(Engine::Render::Backend::Start(true, &error)) << error;
     }
-    static void TearDownTestSuite() { Engine::Render::Backend::Stop(); }
+    static void TearDownTestSuite() {
+        Engine::Render::Backend::Stop();
+        Base::TearDownTestSuite();
+    }
 };
+
+using BackendTest = WithBackend<EngineTest>;
 
 }  // namespace IsleTest

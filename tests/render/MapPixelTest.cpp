@@ -18,7 +18,7 @@
 #include "game/scenes/SceneKit.h"
 #include "game/ui/world/FactoryProductionProgressDisplay.h"
 #include "game/ui/world/IslandRegionSelector.h"
-#include "support/EngineFixture.h"
+#include "render/BackendFixture.h"
 
 namespace {
 
@@ -27,14 +27,8 @@ using Game::FactoryProductionProgressDisplay;
 
 constexpr int kW = 540, kH = 960;
 
-class MapPixels : public IsleTest::EngineTest {
+class MapPixels : public IsleTest::BackendTest {
 protected:
-    static void SetUpTestSuite() {
-        std::string error;
-        ASSERT_TRUE(Engine::Render::Backend::Start(true, &error)) << error;
-    }
-    static void TearDownTestSuite() { Engine::Render::Backend::Stop(); }
-
     void SetUp() override {
         Engine::Screen::ResetForTests();
         Engine::Screen::SetResolution(kW, kH);

@@ -58,9 +58,12 @@ TEST(OrderFactoryConfigTest, FactoryInvariants) {
         {"unknown product", {Factory(1, 2, {1, 2, 9})}, "\"F1\": OrderFactoryConfig.Products[2].ProductId: no product has the Id 9"},
         {"unknown region", {Factory(1, 5, {1, 2, 3})}, "\"F1\": OrderFactoryConfig.UnlockRegionId: no product has the Id 5"},
         {"duplicate id", {Factory(1, 2, {1, 2, 3}), Factory(1, 3, {1, 2, 3})}, "OrderFactoryConfig.Id: the Id 1 is also used by \"F1\""},
+        {"no first factory", {Factory(2, 2, {1, 2, 3}), Factory(3, 4, {1, 2, 3})},
+         "\"Orders\": OrderFactoryConfig.Id: no order factory has the Id 1"},
+        {"no factory at all", {}, "no order factory has the Id 1"},
     };
     for (const auto& c : cases) {
-        const std::string error = ErrorOf([&] { OrderFactoryConfig::Check(c.assets, Products(4)); });
+        const std::string error = ErrorOf([&] { OrderFactoryConfig::Check(c.assets, Products(4), "Orders"); });
         if (c.expected.empty())
             EXPECT_EQ(error, "") << c.name;
         else

@@ -132,13 +132,18 @@ TEST_F(Hud, TheBarsFollowTheirCurrencies) {
 TEST_F(Hud, TheOpenButtonsSitInTheRowAndOpenTheirWindows) {
     Engine::GameObject* row = FindUnder(canvas, "Hud/Buttons");
     ASSERT_NE(row, nullptr);
-    ASSERT_EQ(row->transform()->childCount(), 2);
+    ASSERT_EQ(row->transform()->childCount(), 3);
     EXPECT_EQ(row->transform()->GetChild(0)->gameObject(), WarehouseButton());
     EXPECT_EQ(row->transform()->GetChild(1)->gameObject(), ResearchButton());
+    Engine::GameObject* orders = row->transform()->GetChild(2)->gameObject();
+    EXPECT_EQ(orders->name(), "OpenOrders");
     const Engine::Rect first = IsleTest::WindowKit::ScreenRect(WarehouseButton());
     const Engine::Rect second = IsleTest::WindowKit::ScreenRect(ResearchButton());
+    const Engine::Rect third = IsleTest::WindowKit::ScreenRect(orders);
     EXPECT_FALSE(IsleTest::WindowKit::Overlap(first, second));
+    EXPECT_FALSE(IsleTest::WindowKit::Overlap(second, third));
     EXPECT_LT(first.x, second.x);
+    EXPECT_LT(second.x, third.x);
     for (auto [button, window] : {std::pair<std::string, Window*>{"OpenWarehouse", warehouse},
                                   std::pair<std::string, Window*>{"OpenResearch", research}}) {
         PressOpen(button);

@@ -1,6 +1,6 @@
 // The research window's three pages and the product-not-open window laid out on a phone-shaped
 // screen (headless: every shown part inside its panel and the screen, no button over another).
-// No pixel test yet: the drawing backend's screen tests come later.
+// What the backend draws of them is checked by the render tests.
 #include <gtest/gtest.h>
 
 #include "game/model/economy/island/Island.h"

@@ -2,8 +2,8 @@
 // then three, then the end) and driven through presses: the requirement rows follow the level,
 // the start asks for a save in every case, the cuts are pressable only while the timer runs, the ad
 // cut ends the run also without a video, and the time of the last level stays. The layout of the
-// whole window is checked headless on a phone-shaped screen (no pixel test yet: the drawing
-// backend's screen tests come later).
+// whole window is checked headless on a phone-shaped screen (what the backend draws of it, by the
+// render tests).
 #include <gtest/gtest.h>
 
 #include <memory>
