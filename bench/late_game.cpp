@@ -9,14 +9,22 @@
 // court position (two on long countdowns, two without end). The stocks are
 // brought back to half their capacity now and then (outside the timing), so
 // that no factory settles into waiting for space or ingredients.
+//
+// The same island once more in the game scene itself, headless (no drawing):
+// booted from its save files, the map with every region's factory and arc
+// following its cycle, the warehouse window open on its full list and the
+// research window over it on the knowledge page (every product is open, so
+// the research page has no rows left).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "bench/support/BenchSupport.h"
+#include "bench/support/GameRun.h"
 #include "config/expeditions/ExpeditionManagerOfferConfig.h"
 #include "config/factories/FactoryConfig.h"
 #include "config/factories/FactoryManagerOfferConfig.h"
@@ -24,8 +32,13 @@
 #include "config/orders/OrderManagerOfferConfig.h"
 #include "config/products/ProductConfig.h"
 #include "engine/app/Application.h"
+#include "engine/data/FileIO.h"
 #include "engine/data/Paths.h"
+#include "engine/data/RecordWriter.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Screen.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
 #include "engine/time/Clock.h"
 #include "framework/settings/GameSettings.h"
 #include "framework/storage/AesEncryption.h"
@@ -44,6 +57,10 @@
 #include "game/model/progression/rareores/RareOreStateCollection.h"
 #include "game/model/progression/royalcourt/RoyalCourtState.h"
 #include "game/model/progression/talents/RelatedTalentStateCollection.h"
+#include "game/ui/input/TapOnButton.h"
+#include "game/ui/windows/research/ResearchTreeWindow.h"
+#include "game/ui/windows/warehouse/WarehouseWindow.h"
+#include "game/ui/world/FactoryProductionProgressDisplay.h"
 
 namespace {
 
@@ -197,5 +214,91 @@ void LateGameFrame(benchmark::State& state) {
     Engine::Clock::ClearOverride();
 }
 BENCHMARK(LateGameFrame);
+
+// Shown rows of a list: the virtualised list draws only the rows in its band.
+template <class Item>
+int Drawn(const std::vector<Item*>& items, int& shown) {
+    int drawn = 0;
+    shown = 0;
+    for (Item* item : items) {
+        if (!item->gameObject()->activeInHierarchy()) continue;
+        ++shown;
+        for (Engine::Transform* child : item->transform()->children())
+            if (child->gameObject()->name() == "Main" && child->gameObject()->activeInHierarchy()) ++drawn;
+    }
+    return drawn;
+}
+
+void LateGameSceneFrame(benchmark::State& state) {
+    Bench::ResetRun();
+    const Bench::GameEnvironment environment("isleworks-late-scene");
+    Engine::Clock::SetOverride(Engine::DateTime::FromLocal(2024, 5, 17, 12, 0, 0));
+    Engine::Screen::SetResolution(1080, 1920);
+    Game::Data::GameInfoStateData record = LateGame();
+    // A played game saved a moment ago, past the tutorial.
+    record.SystemData.BundleVersionCode = 1;
+    record.SystemData.TotalPlayTime = 600;
+    record.SystemData.DateSaved = Engine::Clock::Now().ToFileTime();
+    record.Settings.FPS = 60;
+    record.StateTutorial.IsTutorialCompleted = true;
+    Engine::FileIO::WriteAllTextAtomic(environment.Directory() + "/SavedGame.pelm",
+                                       AesEncryption::Encrypt(Engine::ToJsonText(record)));
+    Bench::BootToLive();
+    for (int i = 0; i < 120; ++i) Engine::Application::Frame(kFrame, kFrame);  // the boot's window goes
+
+    Game::GameInfo* gameInfo = Game::GameInfo::Instance();
+    auto* canvas = Engine::FindObjectOfType<Game::TapOnButton>();
+    auto* warehouse = canvas ? canvas->GetComponentInChildren<Game::UI::WarehouseWindow>(true) : nullptr;
+    auto* research = canvas ? canvas->GetComponentInChildren<Game::UI::ResearchTreeWindow>(true) : nullptr;
+    if (!gameInfo || !gameInfo->IsLoaded() || !warehouse || !research) {
+        state.SkipWithError("the late-game scene did not come up");
+        Bench::ResetRun();
+        return;
+    }
+    warehouse->Open();
+    research->Open();
+    Engine::World::ForEachObject([&](Engine::GameObject* object) {
+        if (object->name() != "KnowledgeTab" || !object->activeInHierarchy()) return true;
+        if (auto* tab = object->GetComponent<Engine::UI::Button>()) tab->Click();
+        return false;
+    });
+    for (int i = 0; i < 70; ++i) Engine::Application::Frame(kFrame, kFrame);  // the windows' animations end
+    Game::Island& island = *gameInfo->Island();
+    Bench::RestockToHalf(island.Warehouse());
+
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        Engine::Application::Frame(kFrame, kFrame);
+        if (++frames % kRestockEvery == 0) {
+            state.PauseTiming();
+            Bench::RestockToHalf(island.Warehouse());
+            state.ResumeTiming();
+        }
+    }
+    int regionsOpen = 0;
+    for (auto& region : island.Regions())
+        if (region.IsOpen()) ++regionsOpen;
+    state.counters["regions_open"] = regionsOpen;
+    int arcs = 0;
+    Engine::World::ForEachObject([&](Engine::GameObject* object) {
+        auto* arc = object->GetComponent<Game::FactoryProductionProgressDisplay>();
+        if (arc && arc->IsFollowing()) ++arcs;
+        return true;
+    });
+    state.counters["arcs_following"] = arcs;
+    int shown = 0;
+    state.counters["warehouse_rows_drawn"] =
+        Drawn(warehouse->GetComponentInChildren<Game::UI::WarehouseProductsDisplay>(true)->Items(), shown);
+    state.counters["warehouse_rows"] = shown;
+    state.counters["knowledge_rows_drawn"] =
+        Drawn(research->GetComponentInChildren<Game::UI::KnowledgePage>(true)->Items(), shown);
+    state.counters["knowledge_rows"] = shown;
+    state.counters["windows_open"] = (warehouse->State() == Pelm::UI::Windows::Window::StateWindow::Open) +
+                                     (research->State() == Pelm::UI::Windows::Window::StateWindow::Open);
+    Bench::ResetRun();
+    Engine::Screen::ResetForTests();
+    Engine::Clock::ClearOverride();
+}
+BENCHMARK(LateGameSceneFrame);
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransformUtility.h"
 
@@ -34,6 +35,16 @@ inline void TapAt(Engine::Vector2 point, int framesAfter = 1) {
 
 inline void Tap(const Engine::GameObject* object, int framesAfter = 1) {
     TapAt(ScreenCentre(object), framesAfter);
+}
+
+// One finger down and, a frame later, up where the main camera shows the world object (a factory or a
+// marker on the map), then two frames for the map's router and what it opens.
+inline void TapOnMap(const Engine::GameObject* object) {
+    const Engine::Vector3 at = Engine::Camera::main()->WorldToScreenPoint(object->transform()->position());
+    Engine::Input::BeginTouch(0, {at.x, at.y});
+    RunFrames(1);
+    Engine::Input::EndTouch(0);
+    RunFrames(2);
 }
 
 // A held drag from `from` to `to` in `steps` moves, one frame each, then the release.

@@ -1,5 +1,6 @@
 #include "game/ui/widgets/Multiplier.h"
 
+#include "engine/scene/GameObject.h"
 #include "game/model/saving/SavingGame.h"
 
 namespace Pelm::UI::Multipliers {

@@ -3,8 +3,6 @@
 // expedition marker after the tutorial opens the scene's expedition window.
 #include <gtest/gtest.h>
 
-#include "engine/input/Input.h"
-#include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "game/model/economy/island/Island.h"
 #include "game/model/economy/island/IslandRegion.h"
@@ -41,11 +39,7 @@ TEST_F(GameSceneMapTest, TheSceneStartBindsTheMapAndItsTapsOpenTheFactoryAndExpe
         if (child->gameObject()->name() == "Factory") factory = child->gameObject();
     ASSERT_NE(factory, nullptr);
     ASSERT_TRUE(factory->activeInHierarchy());
-    const Engine::Vector3 at = Engine::Camera::main()->WorldToScreenPoint(factory->transform()->position());
-    Engine::Input::BeginTouch(0, {at.x, at.y});
-    RunFrames(1);
-    Engine::Input::EndTouch(0);
-    RunFrames(2);
+    TapOnMap(factory);
     Settle();
     EXPECT_EQ(window->State(), Pelm::UI::Windows::Window::StateWindow::Open);
     EXPECT_EQ(window->CurrentFactory(), &island.Regions().GetItem(1)->Factory());
@@ -56,12 +50,7 @@ TEST_F(GameSceneMapTest, TheSceneStartBindsTheMapAndItsTapsOpenTheFactoryAndExpe
                            ->GetComponentInChildren<Game::UI::Windows::ExpeditionWindow>(true);
     ASSERT_NE(expedition, nullptr);
     Game::GameInfo::Instance()->StateTutorial()->SetComplete();
-    const Engine::Vector3 markerAt =
-        Engine::Camera::main()->WorldToScreenPoint(marker->transform()->position());
-    Engine::Input::BeginTouch(0, {markerAt.x, markerAt.y});
-    RunFrames(1);
-    Engine::Input::EndTouch(0);
-    RunFrames(2);
+    TapOnMap(marker->gameObject());
     Settle();
     EXPECT_EQ(expedition->State(), Pelm::UI::Windows::Window::StateWindow::Open);
 }

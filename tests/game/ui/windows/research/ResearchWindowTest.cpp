@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/Input.h"
-#include "engine/scene/Camera.h"
 #include "engine/ui/Text.h"
 #include "framework/time/TimeConvertor.h"
 #include "framework/values/ScientificNotationExtension.h"
@@ -271,11 +269,7 @@ TEST_F(ResearchWindow, ATapOnTheMapsFactoryOfAClosedProductOpensTheProductNotOpe
     for (Engine::Transform* child : regions->GetIslandRegionById(1)->transform()->children())
         if (child->gameObject()->name() == "Factory") factory = child->gameObject();
     ASSERT_NE(factory, nullptr);
-    const Engine::Vector3 at = Engine::Camera::main()->WorldToScreenPoint(factory->transform()->position());
-    Engine::Input::BeginTouch(0, {at.x, at.y});
-    IsleTest::RunFrames(1);
-    Engine::Input::EndTouch(0);
-    IsleTest::RunFrames(2);
+    IsleTest::TapOnMap(factory);
     Settle();
     EXPECT_EQ(notOpen->State(), State::Open);
     EXPECT_EQ(notOpen->Region(), &Region(1));
