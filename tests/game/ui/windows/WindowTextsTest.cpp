@@ -12,6 +12,7 @@
 #include "framework/localization/FormattedLocalizedTmp.h"
 #include "framework/localization/Localization.h"
 #include "framework/localization/LocalizedTmp.h"
+#include "framework/services/ads/DisabledAds.h"
 #include "game/model/economy/expeditions/ExpeditionCollection.h"
 #include "game/model/economy/island/Island.h"
 #include "game/model/economy/island/IslandRegion.h"
@@ -19,10 +20,12 @@
 #include "game/model/economy/researches/ResearchCollection.h"
 #include "game/model/economy/researches/ResearchProcess.h"
 #include "game/model/economy/researches/ResearchProduct.h"
+#include "game/model/economy/rewards/RewardAccrual.h"
 #include "game/model/economy/upgrades/ResearchUpgrade.h"
 #include "game/model/economy/upgrades/WarehouseUpgrade.h"
 #include "game/model/economy/warehouses/Warehouse.h"
 #include "game/model/economy/warehouses/WarehouseProduct.h"
+#include "game/ui/windows/offline/OfflineEarningsWindow.h"
 #include "game/ui/windows/research/ProductNotOpenWindow.h"
 #include "game/ui/windows/research/ResearchTreeWindow.h"
 #include "game/ui/windows/warehouse/WarehouseWindow.h"
@@ -36,6 +39,7 @@
 #include "game/scenes/HudScene.h"
 #include "game/ui/hud/AppearanceTapProduct.h"
 #include "game/scenes/FactoryWindowScene.h"
+#include "game/scenes/OfflineEarningsScene.h"
 #include "game/scenes/ResearchWindowScene.h"
 #include "game/scenes/WarehouseWindowScene.h"
 #include "game/scenes/StaffWindowsScene.h"
@@ -210,6 +214,25 @@ TEST_F(WindowTexts, TheHudHasItsTextsInTheTenShippedLanguages) {
     const std::vector<int> languages = ShippedLanguages();
     ASSERT_EQ(languages.size(), 10u);
     ExpectTexts(hud.root, "hud", languages);
+}
+
+TEST_F(WindowTexts, TheOfflineEarningsWindowHasItsTextsInTheTenShippedLanguages) {
+    StartGame();
+    Engine::GameObject::Create("RewardAccrual")->AddComponent<Game::Purchasing::RewardAccrual>()->SetGameInfo(&Model());
+    auto* window = Game::Scenes::BuildOfflineEarningsWindow(canvas, start);
+    RunStart();
+
+    const std::vector<int> languages = ShippedLanguages();
+    ASSERT_EQ(languages.size(), 10u);
+    window->Open(90, {1500, 20});
+    Settle();
+    ExpectTexts(window->gameObject(), "offline earnings, ad", languages);
+    // The doubling's coupon face.
+    Pelm::Ads::Disabling::DisabledAds::Instance()->AdsCoupons().Add(1);
+    Frames(1);
+    ExpectTexts(window->gameObject(), "offline earnings, coupon", languages);
+    window->Close();
+    Settle();
 }
 
 }  // namespace
