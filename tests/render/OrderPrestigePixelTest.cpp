@@ -1,12 +1,14 @@
 // The windows around the production orders, the prestige and the time away, as the backend draws them
 // in the live game scene: the lock window before the orders open and the orders window after, the
-// order factory window with its requirement rows and its reward window, the prestige window and the
-// reset choice it leads to, and the offline-earnings window with its bar filled to the time away.
+// order factory window with its requirement rows, its managers window and its reward window, the prestige
+// window and the reset choice it leads to, the loading window, and the offline-earnings window with its bar
+// filled to the time away.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "game/model/economy/island/Island.h"
 #include "game/model/economy/island/IslandRegion.h"
@@ -19,9 +21,11 @@
 #include "game/model/state/GameInfo.h"
 #include "game/ui/windows/offline/OfflineEarningsWindow.h"
 #include "game/ui/windows/orders/OrderFactoryWindow.h"
+#include "game/ui/windows/orders/OrderManagersWindow.h"
 #include "game/ui/windows/orders/OrdersEntry.h"
 #include "game/ui/windows/orders/OrdersWindow.h"
 #include "game/ui/windows/prestige/IslandProgressWindow.h"
+#include "game/ui/windows/prestige/LoadingWindow.h"
 #include "game/ui/windows/prestige/PrestigeWindow.h"
 #include "game/ui/windows/rewards/RewardWindows.h"
 #include "render/WindowPixelFixture.h"
@@ -80,6 +84,20 @@ TEST_F(OrderPrestigePixels, TheOrdersShowTheirLockThenTheirListTheirOrderAndItsR
     ExpectText(Under(factory, "Panel/OrderPage/Items/Requirement/Name"),
                "the first requirement's product name");
 
+    PressUnder(factory->gameObject(), "Panel/Tabs/ManagerTab");
+    PressUnder(factory->gameObject(), "Panel/ManagerPage/OpenManagers");
+    Settle();
+    auto* managers = OnCanvas<Game::UI::Windows::OrderManagersWindow>();
+    ASSERT_NE(managers, nullptr);
+    Draw();
+    ExpectWindowShown(managers, "the order managers window");
+    GameObject* offer = managers->Items().empty() ? nullptr : managers->Items().front()->gameObject();
+    ASSERT_NE(offer, nullptr);
+    ExpectBody(offer, "the first offer's row");
+    ExpectText(FindUnder(offer, "Name"), "the first offer's name");
+    PressUnder(managers->gameObject(), "Panel/Close");
+    Settle();
+
     auto* reward = OnCanvas<Game::UI::Windows::RewardWindow>();
     ASSERT_NE(reward, nullptr);
     ASSERT_NE(OrderFactory(1).ProductionOrder().Order(), nullptr);
@@ -112,6 +130,22 @@ TEST_F(OrderPrestigePixels, ThePrestigeWindowLeadsToTheResetChoice) {
     Draw();
     ExpectWindowShown(choice, "the reset choice");
     ExpectText(Under(choice, "Panel/Title"), "the reset choice's title");
+
+    // The loading window on its own, before any switch: over everything, at 0 %.
+    PressUnder(choice->gameObject(), "Panel/Close");
+    Settle();
+    Game::UI::LoadingWindow* loading = nullptr;
+    Engine::World::ForEachObject([&](GameObject* object) {
+        loading = object->GetComponent<Game::UI::LoadingWindow>();
+        return loading == nullptr;
+    });
+    ASSERT_NE(loading, nullptr);
+    loading->Open();
+    Settle();
+    Draw();
+    ExpectBody(loading->gameObject(), "the loading backdrop");
+    ExpectText(FindUnder(loading->gameObject(), "Title"), "the loading title");
+    ExpectText(FindUnder(loading->gameObject(), "Bar/Percent"), "the loading percentage");
 }
 
 TEST_F(OrderPrestigePixels, TheTimeAwayWindowFillsItsBarToTheTimeAway) {
