@@ -4,6 +4,9 @@
 // timing), so that no factory settles into waiting for space or ingredients.
 // The same over 1 to 10,000 factories: as many such islands as it takes, each
 // with its own warehouse and gold, the last one with part of the products.
+// Beside it, the tick source alone: as many bare countdowns, each started
+// again when it runs out, with the catalogue's production times, so that what
+// the tick itself costs stands apart from what a finished round costs.
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -16,6 +19,7 @@
 #include "engine/app/Application.h"
 #include "engine/data/Paths.h"
 #include "engine/scene/GameObject.h"
+#include "framework/time/ProgressTimer.h"
 #include "framework/time/TimerTicker.h"
 #include "framework/values/currencies/DoubleCurrency.h"
 #include "game/model/economy/factories/Factory.h"
@@ -147,5 +151,42 @@ void ProductionTickAt(benchmark::State& state) {
     PelmLibrary::Tools::TimerTicker::ResetForTests();
 }
 BENCHMARK(ProductionTickAt)->Arg(1)->Arg(14)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void CountdownTickAt(benchmark::State& state) {
+    Engine::Application::ResetForTests();
+    PelmLibrary::Tools::TimerTicker::ResetForTests();
+    auto* ticker = Engine::GameObject::Create("TimerTicker")->AddComponent<PelmLibrary::Tools::TimerTicker>();
+    constexpr double kPeriods[] = {2, 4, 3, 6, 5, 8, 6, 10, 5, 9, 7, 12, 15, 20};
+    const auto count = static_cast<std::size_t>(state.range(0));
+    std::vector<std::unique_ptr<Pelm::Time::Timer::ProgressTimer>> timers;
+    std::vector<Pelm::ScopedConnection> rounds;
+    std::int64_t runOuts = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        timers.push_back(std::make_unique<Pelm::Time::Timer::ProgressTimer>());
+        auto* timer = timers.back().get();
+        const double period = kPeriods[i % std::size(kPeriods)];
+        rounds.emplace_back(timer->Completed().Subscribe([timer, period, &runOuts] {
+            ++runOuts;
+            timer->Start(period, 0);
+        }));
+        // Spread over the period, as factories opened one after another are.
+        timer->Start(period, period * static_cast<double>(i % 97 + 1) / 97);
+    }
+    std::int64_t ticks = 0;
+    for (auto _ : state) {
+        ticker->OnTimeTick(kTick);
+        ++ticks;
+    }
+    state.counters["countdowns"] = static_cast<double>(count);
+    state.counters["run_outs_per_tick"] = static_cast<double>(runOuts) / static_cast<double>(ticks);
+    state.counters["per_countdown_tick"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(count),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    rounds.clear();
+    timers.clear();
+    Engine::Application::ResetForTests();
+    PelmLibrary::Tools::TimerTicker::ResetForTests();
+}
+BENCHMARK(CountdownTickAt)->Arg(1)->Arg(14)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

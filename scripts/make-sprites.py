@@ -184,6 +184,14 @@ PRODUCTS = {
               (80, 80, 96), None),
 }
 
+# The rare ores the mines drop: cut stones in three colours.
+RARE_ORES = {
+    "ore_1": (regular(6, 0.9, math.pi / 6), (70, 180, 120), regular(6, 0.45, math.pi / 6)),
+    "ore_2": (polygon([(0, 0.95), (0.7, 0.1), (0.35, -0.85), (-0.35, -0.85), (-0.7, 0.1)]), (220, 90, 70),
+              polygon([(0, 0.5), (0.3, 0), (0, -0.5), (-0.3, 0)])),
+    "ore_3": (star(4, 0.95, 0.5), (150, 110, 230), circle(0.22)),
+}
+
 CURRENCIES = {
     "gold": (circle(0.9), (240, 190, 40), circle(0.55)),
     "gem": (polygon([(0, -0.95), (0.85, 0.2), (0.5, 0.7), (-0.5, 0.7), (-0.85, 0.2)]), (70, 200, 220), None),
@@ -272,6 +280,8 @@ def island(u, v):
 def main():
     for name, (shape, colour, detail) in PRODUCTS.items():
         write_png("Icons/Products/" + name, 96, 96, render(96, 96, icon(shape, colour, detail)))
+    for name, (shape, colour, detail) in RARE_ORES.items():
+        write_png("Icons/RareOres/" + name, 96, 96, render(96, 96, icon(shape, colour, detail)))
     for name, (shape, colour, detail) in CURRENCIES.items():
         write_png("Icons/Currencies/" + name, 64, 64, render(64, 64, icon(shape, colour, detail)))
     # The reward lines of orders and offers: the currency's picture, larger.
@@ -318,6 +328,12 @@ def main():
     write_png("World/order_factory", 128, 128,
               render(128, 128, icon(lambda u, v: hall(u, v + 0.3), (150, 110, 80),
                                     lambda u, v: rounded_rect(0.18, 0.3, 0.04)(u, v + 0.45)), samples=2))
+    # A rare mine: a dark entrance in a grey hill with a purple stone over it.
+    hill = lambda u, v: (u / 0.95) ** 2 + ((v + 0.9) / 1.4) ** 2 <= 1 and v > -0.85
+    entrance = lambda u, v: (u / 0.32) ** 2 + ((v + 0.85) / 0.6) ** 2 <= 1
+    write_png("World/rare_mine", 128, 128,
+              render(128, 128, lambda u, v: (170, 120, 240, 255) if regular(6, 0.2, math.pi / 6)(u, v - 0.62)
+                     else icon(hill, (130, 120, 112), entrance)(u, v), samples=2))
     plus = union(rounded_rect(0.5, 0.12, 0.04), rounded_rect(0.12, 0.5, 0.04))
     for name, mark in (("zoom_plus", plus), ("zoom_minus", rounded_rect(0.5, 0.12, 0.04))):
         box = ui_box((250, 244, 230), (232, 222, 200), (120, 92, 60), 0.9, 0.1)

@@ -55,7 +55,7 @@ void ProgressTimer::RunOut() {
 
 void ProgressTimer::ReadTick(double left) {
     if (tick_.HandlerCount() == 0) {
-        running_->entries_[place_].reads = false;  // nobody reads them any more
+        running_->StopReading(place_);  // nobody reads them any more
         return;
     }
     tick_.Raise(left);
@@ -67,8 +67,8 @@ void ProgressTimer::OnTickRead() {
 
 void ProgressTimer::Reduce(double seconds) {
     if (!isActive_) return;
-    double& left = running_ ? running_->LeftOf(place_) : leftTime_;
-    left -= ToSingle(seconds);
+    const float taken = ToSingle(seconds);
+    const double left = running_ ? running_->ReduceLeft(place_, taken) : (leftTime_ -= taken);
     if (left <= 0)
         RunOut();
     else

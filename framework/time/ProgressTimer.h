@@ -1,6 +1,6 @@
 // A countdown in game time (production cycles, staff rounds): it advances only
 // on the ticker's TimeTick, so it stands still while the game is not running.
-// While it runs its time left lives in the ticker's list (see TimerTicker).
+// While it runs its time left is kept by the ticker (see TimerTicker).
 #pragma once
 
 #include <cstddef>
@@ -64,7 +64,7 @@ private:
     double targetTime_ = 0;
     double leftTime_ = 0;  // while not in a ticker's list
     Engine::Ref<PelmLibrary::Tools::TimerTicker> ticker_;
-    // The ticker's list and the place in it, while the countdown runs there.
+    // The ticker and the countdown's slot in it, while the countdown runs there.
     PelmLibrary::Tools::TimerTicker* running_ = nullptr;
     std::size_t place_ = 0;
 };

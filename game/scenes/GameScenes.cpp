@@ -52,9 +52,6 @@
 #include "framework/update/GlobalUpdate.h"
 #include "game/model/boot/PauseGame.h"
 #include "game/model/boot/Preload.h"
-#include "game/ui/boot/PreloadGameDisplay.h"
-#include "game/ui/boot/PreloadProgressBar.h"
-#include "game/ui/boot/PreloadWindow.h"
 #include "game/model/economy/distributors/BonusDistributor.h"
 #include "game/model/economy/island/IslandRegion.h"
 #include "game/model/economy/researches/ProductResearchTimer.h"
@@ -72,27 +69,38 @@
 #include "game/scenes/FactoryWindowScene.h"
 #include "game/scenes/HudScene.h"
 #include "game/scenes/IslandMapScene.h"
+#include "game/scenes/LoadingProgressLog.h"
+#include "game/scenes/OfflineEarningsScene.h"
 #include "game/scenes/OrderWindowsScene.h"
+#include "game/scenes/PrestigeWindowsScene.h"
+#include "game/scenes/RareMineScene.h"
+#include "game/scenes/ResearchWindowScene.h"
+#include "game/scenes/SceneKit.h"
+#include "game/scenes/StaffWindowsScene.h"
+#include "game/scenes/StartLists.h"
+#include "game/scenes/WarehouseWindowScene.h"
+#include "game/ui/boot/PreloadGameDisplay.h"
+#include "game/ui/boot/PreloadProgressBar.h"
+#include "game/ui/boot/PreloadWindow.h"
+#include "game/ui/input/TapOnButton.h"
+#include "game/ui/rareores/RareMineWindow.h"
+#include "game/ui/windows/factory/FactoryManagerPage.h"
+#include "game/ui/windows/factory/FactoryMerchantPage.h"
+#include "game/ui/windows/offline/OfflineEarningsWindow.h"
 #include "game/ui/windows/orders/OrderFactoryWindow.h"
 #include "game/ui/windows/orders/OrderManagersWindow.h"
 #include "game/ui/windows/orders/OrdersEntry.h"
 #include "game/ui/windows/orders/OrdersWindow.h"
-#include "game/ui/windows/rewards/RewardWindows.h"
-#include "game/scenes/ResearchWindowScene.h"
+#include "game/ui/windows/prestige/IslandProgressWindow.h"
+#include "game/ui/windows/prestige/LoadingWindow.h"
+#include "game/ui/windows/prestige/PrestigeWindow.h"
 #include "game/ui/windows/research/ProductNotOpenWindow.h"
-#include "game/ui/world/IslandRegionSelector.h"
-#include "game/scenes/StaffWindowsScene.h"
+#include "game/ui/windows/rewards/RewardWindows.h"
 #include "game/scenes/TalentsWindowScene.h"
-#include "game/scenes/WarehouseWindowScene.h"
-#include "game/ui/windows/factory/FactoryManagerPage.h"
-#include "game/ui/windows/factory/FactoryMerchantPage.h"
 #include "game/ui/windows/talents/TalentsWindow.h"
 #include "game/ui/windows/warehouse/WarehouseWindow.h"
-#include "game/scenes/LoadingProgressLog.h"
-#include "game/scenes/SceneKit.h"
-#include "game/scenes/StartLists.h"
-#include "game/ui/input/TapOnButton.h"
 #include "game/ui/world/ClosedRegionSelector.h"
+#include "game/ui/world/IslandRegionSelector.h"
 
 namespace Game::Scenes {
 
@@ -325,7 +333,8 @@ void BuildGameScene(const SceneSettings& settings) {
     const ExpeditionWindows expedition = BuildExpeditionWindow(canvas, start);
     // Their rows and the product-not-open window lead to the factory window.
     WarehouseWindowParts warehouse;
-    Game::UI::WarehouseWindow* warehouseWindow = BuildWarehouseWindow(canvas, factoryWindow.window, start, &warehouse);
+    Game::UI::WarehouseWindow* warehouseWindow =
+        BuildWarehouseWindow(canvas, factoryWindow.window, start, &warehouse);
     const ResearchWindowScene research = BuildResearchWindows(canvas, factoryWindow.window, start);
     // The map's taps open the windows above.
     const IslandMapScene map = BuildIslandMap(camera, canvas, factoryWindow.window, start);
@@ -334,11 +343,18 @@ void BuildGameScene(const SceneSettings& settings) {
     const OrderWindows orders = BuildOrderWindows(canvas, start);
     const TalentsWindowScene talents = BuildTalentsWindow(canvas, start);
     BuildOrderFactorySelector(map.map, map.taps, orders.factory, start);
+    // The map's open rare mines open theirs.
+    Game::UI::RareOres::RareMineWindow* rareMineWindow = BuildRareMineWindow(canvas, start);
+    BuildRareMineSelector(map.map, map.rareMines, rareMineWindow, start);
     map.regionSelector->SetProductNotOpenWindow(
         [window = research.productNotOpen](Game::IslandRegion& region) -> Pelm::UI::Windows::Window* {
             window->Open(region);
             return window;
         });
+    const PrestigeWindows prestige = BuildPrestigeWindows(canvas, start);
+    // Over the other windows: it greets the player at start and after a pause.
+    auto* offlineEarningsWindow = BuildOfflineEarningsWindow(canvas, start);
+    BuildStartingOffers(offlineEarningsWindow, start);
 
     // The HUD under every window, with the open buttons in its row; the windows listed hide its bars.
     HudTargets hudTargets;
@@ -347,14 +363,16 @@ void BuildGameScene(const SceneSettings& settings) {
     hudTargets.researchButton = research.openButton;
     hudTargets.researchUpgradeTab = research.upgradeTab;
     hudTargets.expeditionEntry = map.marker->gameObject();
-    hudTargets.coveringWindows = {factoryWindow.window, managersWindow,      merchantsWindow,
-                                  expedition.expedition, expedition.managers, warehouseWindow,
-                                  research.research,    research.productNotOpen,
-                                  orders.orders,        orders.lock,         orders.factory,
-                                  orders.managers,      orders.rewardPreview, orders.reward,
+    hudTargets.coveringWindows = {factoryWindow.window,  managersWindow,          merchantsWindow,
+                                  expedition.expedition, expedition.managers,     warehouseWindow,
+                                  research.research,     research.productNotOpen, orders.orders,
+                                  orders.lock,           orders.factory,          orders.managers,
+                                  orders.rewardPreview,  orders.reward,           prestige.prestige,
+                                  prestige.choice,       offlineEarningsWindow, rareMineWindow,
                                   talents.window};
     const HudScene hud = BuildHud(canvas, hudTargets, start);
     hud.PlaceButton(orders.openButton);
+    hud.PlaceButton(prestige.open);
     hud.PlaceButton(talents.openButton);
 
     GameObject* interstitialObject = Child("InterstitialAdTime", canvas, true);
@@ -387,6 +405,7 @@ void BuildGameScene(const SceneSettings& settings) {
     initializer->SetInitializationComponents(std::move(start.Immediate));
     initializer->SetThreadInitializationComponents(std::move(start.Spread));
     initializer->SetDestroyableComponents(std::move(start.Destroyable));
+    prestige.loading->SetInitializer(initializer);
     startObject->AddComponent<Game::Core::GameInfoInitializer>()->SetInitializer(initializer);
 }
 

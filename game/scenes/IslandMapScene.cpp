@@ -7,6 +7,7 @@
 #include "config/common/ConfigAssets.h"
 #include "config/orders/OrderFactoryConfig.h"
 #include "config/products/ProductConfig.h"
+#include "config/rareores/RareOreMiningConfigs.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/SpriteRenderer.h"
@@ -17,6 +18,7 @@
 #include "framework/ui/camera/CameraSize.h"
 #include "framework/ui/switches/State.h"
 #include "game/model/economy/island/Fog.h"
+#include "game/model/progression/rareores/RareMineDisplay.h"
 #include "game/scenes/SceneKit.h"
 #include "game/ui/input/FactoryTapSelector.h"
 #include "game/ui/input/HoldButton.h"
@@ -46,6 +48,8 @@ enum Order { kTile = 1, kIcon, kBadge, kArc, kFog, kMarker };
 
 // The region tile's side in world units (its picture: 128 pixels).
 constexpr float kTileSide = 1.28f;
+// A rare mine's ring, apart from the factories' green.
+constexpr Engine::Color kRareMineRing{0.55f, 0.35f, 0.85f, 1};
 
 // Places on a hexagonal grid around the island's centre, nearest first (then counter-clockwise
 // from the east), so region 1 stands in the middle and later ones further out.
@@ -142,6 +146,29 @@ void BuildRegion(GameObject* regions, int id, Vector3 at) {
     display->SetFactoryProductionDisplay(BuildFactoryObject(object, at));
 }
 
+// A rare mine beside its region's factory, in the gap towards the next places, with the ring of its
+// cycle; hidden until the selector binds it.
+Core::World::RareOres::RareMineDisplay* BuildRareMine(GameObject* parent, int id, Vector3 regionAt) {
+    using Core::World::RareOres::RareMineDisplay;
+    GameObject* object = SpriteChild(parent, "RareMine" + std::to_string(id), "World/rare_mine", kTile,
+                                     {regionAt.x + 0.85f, regionAt.y - 0.5f, 0}, 0.45f);
+    // Clear of the factory tiles around it, so a tap on either finds only its own.
+    object->AddComponent<Engine::CircleCollider2D>()->SetRadius(0.2f / 0.45f);
+    GameObject* progress = Child("Progress", object);
+    progress->transform()->SetLocalPosition({0.5f, 0.5f, 0});
+    SpriteChild(progress, "Back", "World/progress_back", kBadge, {}, 0.9f)
+        ->GetComponent<Engine::SpriteRenderer>()
+        ->SetColor(FactoryProductionProgressDisplay::_freeWarehouseColor);
+    auto* ring = SpriteChild(progress, "Arc", "World/progress_ring", kArc, {}, 0.9f)->GetComponent<Engine::SpriteRenderer>();
+    ring->SetColor(kRareMineRing);
+    ring->SetFloat(RareMineDisplay::ArcProperty, 360);
+    auto* display = object->AddComponent<RareMineDisplay>();
+    display->SetId(id);
+    display->SetRenderer(ring);
+    object->SetActive(false);
+    return display;
+}
+
 Game::TapOnField::HoldButton* ZoomButton(GameObject* parent, const std::string& name, const std::string& sprite,
                                          Vector2 position) {
     GameObject* object = Child(name, parent, true);
@@ -193,6 +220,16 @@ IslandMapScene BuildIslandMap(Engine::Camera* camera, GameObject* canvas, Game::
     scene.regionSelector = regions->AddComponent<IslandRegionSelector>();
     scene.regionSelector->SetFactoryWindow(factoryWindow);
     scene.regionSelector->SetIslandRegionTapSelector(scene.taps);
+
+    using Core::World::RareOres::Data::RareMineConfig;
+    GameObject* mines = Child("RareMines", scene.map);
+    for (const auto& mine : Config::LoadFolder<RareMineConfig>(Core::World::RareOres::Data::Paths::RareMines)) {
+        const auto region = std::find(regionIds.begin(), regionIds.end(), mine.Asset->RegionIdToOpen);
+        // A mine on no region is refused when the model loads.
+        if (region == regionIds.end()) continue;
+        scene.rareMines.push_back(
+            BuildRareMine(mines, mine.Asset->Id, places[static_cast<std::size_t>(region - regionIds.begin())]));
+    }
 
     for (int id : orderIds) {
         GameObject* object = SpriteChild(scene.map, "OrderFactory" + std::to_string(id), "World/order_factory",

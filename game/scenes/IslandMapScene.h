@@ -18,6 +18,10 @@ class CameraDrag;
 class CameraSize;
 }  // namespace Pelm::UI
 
+namespace Game::Core::World::RareOres {
+class RareMineDisplay;
+}
+
 namespace Game {
 class FactoryTapSelector;
 class IslandRegionSelector;
@@ -48,6 +52,8 @@ struct IslandMapScene {
     Game::GameWorld::Islands::ClosedRegionDisplay* marker = nullptr;
     // In the data set's order of Ids, for the order factory selector to bind.
     std::vector<Game::UI::OrderFactoryDisplay*> orderFactories;
+    // One per rare mine of the data set, beside its region; bound and shown by the rare mine selector.
+    std::vector<Game::Core::World::RareOres::RareMineDisplay*> rareMines;
     Pelm::UI::CameraSize* cameraSize = nullptr;
     Pelm::UI::CameraDrag* cameraDrag = nullptr;
     Game::TapOnField::MapZooming* zooming = nullptr;

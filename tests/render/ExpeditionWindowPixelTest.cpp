@@ -69,16 +69,19 @@ TEST_F(ExpeditionWindowPixels, TheRowsShowTheirProductsAndAFilledOneItsMarkAndTh
     Draw();
     GameObject* mark = FindUnder(first, "Filled");
     ExpectText(mark, "the filled mark");
-    EXPECT_TRUE(IsleTest::Near(Body(mark), Body(first)))
-        << "under the mark " << IsleTest::Describe(Body(mark)) << ", the row " << IsleTest::Describe(Body(first));
+    EXPECT_TRUE(IsleTest::Near(Body(mark), Body(first), 16))
+        << "under the mark " << IsleTest::Describe(Body(mark)) << ", the row "
+        << IsleTest::Describe(Body(first));
 
     // The manager page: none chosen yet, and the way to the offers; the tabs swap their looks.
     PressUnder(PanelOf(expedition), "Tabs/ManagerTab");
     Draw();
     ExpectText(Part("ManagerPage/None"), "the no-manager note");
     ExpectBody(Part("ManagerPage/OpenManagers"), "the offers button");
-    EXPECT_TRUE(IsleTest::Near(Body(Part("Tabs/ManagerTab")), expeditionTab)) << IsleTest::Describe(Body(Part("Tabs/ManagerTab")));
-    EXPECT_TRUE(IsleTest::Near(Body(Part("Tabs/ExpeditionTab")), managerTab)) << IsleTest::Describe(Body(Part("Tabs/ExpeditionTab")));
+    EXPECT_TRUE(IsleTest::Near(Body(Part("Tabs/ManagerTab")), expeditionTab, 16))
+        << IsleTest::Describe(Body(Part("Tabs/ManagerTab")));
+    EXPECT_TRUE(IsleTest::Near(Body(Part("Tabs/ExpeditionTab")), managerTab, 16))
+        << IsleTest::Describe(Body(Part("Tabs/ExpeditionTab")));
 }
 
 TEST_F(ExpeditionWindowPixels, TheManagersWindowShowsEveryOfferWithItsPortraitAndName) {

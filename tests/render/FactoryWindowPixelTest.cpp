@@ -44,7 +44,8 @@ TEST_F(FactoryWindowPixels, TheWindowShowsItsProductAndEachPageUnderATabDrawnAsT
     Draw();
     GameObject* panel = PanelOf(window);
     // Hidden, the window draws nothing: its panel's place shows the map.
-    EXPECT_FALSE(IsleTest::Near(Body(panel), PictureAt("UI/panel", 0.5f, 0.5f))) << IsleTest::Describe(Body(panel));
+    EXPECT_FALSE(IsleTest::Near(Body(panel), PictureAt("UI/panel", 0.5f, 0.5f), 16))
+        << IsleTest::Describe(Body(panel));
 
     OpenOn(1);
     // Half way through a batch, so its bar shows both ends.
@@ -85,11 +86,13 @@ TEST_F(FactoryWindowPixels, TheWindowShowsItsProductAndEachPageUnderATabDrawnAsT
     }
     // The chosen tab has one look, the others another.
     for (const SDL_Color& look : chosen) {
-        EXPECT_TRUE(IsleTest::Near(look, chosen.front())) << IsleTest::Describe(look);
+        EXPECT_TRUE(IsleTest::Near(look, chosen.front(), 16)) << IsleTest::Describe(look);
         for (const SDL_Color& other : others)
-            EXPECT_FALSE(IsleTest::Near(look, other, 30)) << IsleTest::Describe(look) << " and " << IsleTest::Describe(other);
+            EXPECT_FALSE(IsleTest::Near(look, other, 30))
+                << IsleTest::Describe(look) << " and " << IsleTest::Describe(other);
     }
-    for (const SDL_Color& look : others) EXPECT_TRUE(IsleTest::Near(look, others.front())) << IsleTest::Describe(look);
+    for (const SDL_Color& look : others)
+        EXPECT_TRUE(IsleTest::Near(look, others.front(), 16)) << IsleTest::Describe(look);
 }
 
 TEST_F(FactoryWindowPixels, TheStaffWindowsShowTheirOffersAndABoughtOneAsChoosable) {
@@ -146,7 +149,8 @@ TEST_F(FactoryWindowPixels, TheStaffWindowsShowTheirOffersAndABoughtOneAsChoosab
         ExpectText(FindUnder(rows[0], "Select/ChosenLabel"), "the chosen mark");
         const SDL_Color held = Body(FindUnder(rows[0], "Select"));
         const SDL_Color free = Body(FindUnder(rows[1], "Select"));
-        EXPECT_FALSE(IsleTest::Near(held, free, 30)) << IsleTest::Describe(held) << " and " << IsleTest::Describe(free);
+        EXPECT_FALSE(IsleTest::Near(held, free, 30))
+            << IsleTest::Describe(held) << " and " << IsleTest::Describe(free);
         offers->Close();
         window->Close();
         Settle();

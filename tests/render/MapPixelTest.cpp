@@ -22,60 +22,21 @@
 
 namespace {
 
+using IsleTest::Describe;
+using IsleTest::Near;
+
 using Engine::GameObject;
 using Game::FactoryProductionProgressDisplay;
 
-constexpr int kW = 540, kH = 960;
-
-class MapPixels : public IsleTest::BackendTest {
+class MapPixels : public IsleTest::PhoneScreenTest {
 protected:
-    void SetUp() override {
-        Engine::Screen::ResetForTests();
-        Engine::Screen::SetResolution(kW, kH);
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
-        ASSERT_NE(surface_, nullptr);
-        target_ = SDL_CreateSoftwareRenderer(surface_);
-        ASSERT_NE(target_, nullptr);
-        renderer_ = std::make_unique<Engine::Render::Renderer>(target_);
-    }
-    void TearDown() override {
-        renderer_.reset();
-        SDL_DestroyRenderer(target_);
-        SDL_FreeSurface(surface_);
-        Engine::Application::ResetForTests();
-        Engine::Screen::ResetForTests();
-    }
-
-    void Draw() {
-        Frames(1);
-        renderer_->Draw();
-    }
-    SDL_Color At(Engine::Vector2 p) const {
-        const int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
-        const auto* row = static_cast<const Uint8*>(surface_->pixels) + (kH - 1 - y) * surface_->pitch;
-        const Uint8* px = row + x * 4;
-        return {px[0], px[1], px[2], px[3]};
-    }
     Engine::Vector2 ScreenOf(const GameObject* object, Engine::Vector2 offset = {}) const {
         const Engine::Vector3 at = camera->WorldToScreenPoint(object->transform()->position());
         return {at.x + offset.x, at.y + offset.y};
     }
 
     Engine::Camera* camera = nullptr;
-
-private:
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* target_ = nullptr;
-    std::unique_ptr<Engine::Render::Renderer> renderer_;
 };
-
-std::string Describe(SDL_Color c) {
-    return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
-}
-
-bool Near(SDL_Color a, SDL_Color b, int tolerance = 12) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
-}
 
 SDL_Color Byte(Engine::Color c) {
     return {static_cast<Uint8>(c.r * 255 + 0.5f), static_cast<Uint8>(c.g * 255 + 0.5f),
@@ -139,10 +100,11 @@ TEST_F(MapPixels, FogCoversTheClosedRegionsAndAnOpenOneShowsItsTileAndItsArc) {
     const float ring = 0.8f * 0.6f * 0.32f * 96;  // the band's middle: 0.8 of the picture's half side
     const SDL_Color right = At(ScreenOf(progress, {ring, 0}));
     const SDL_Color left = At(ScreenOf(progress, {-ring, 0}));
-    EXPECT_TRUE(Near(right, Byte(FactoryProductionProgressDisplay::_normal))) << Describe(right);
-    EXPECT_TRUE(Near(left, Byte(FactoryProductionProgressDisplay::_fullWarehouseColor))) << Describe(left);
+    EXPECT_TRUE(Near(right, Byte(FactoryProductionProgressDisplay::_normal), 12)) << Describe(right);
+    EXPECT_TRUE(Near(left, Byte(FactoryProductionProgressDisplay::_fullWarehouseColor), 12))
+        << Describe(left);
     // The island between the places.
-    const SDL_Color land = At(ScreenOf(factory, {0, -0.5f * Game::Scenes::kMapSpacing * 96}) );
+    const SDL_Color land = At(ScreenOf(factory, {0, -0.5f * Game::Scenes::kMapSpacing * 96}));
     EXPECT_FALSE(Near(land, fog, 30)) << Describe(land);
 }
 

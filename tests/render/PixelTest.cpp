@@ -27,6 +27,9 @@ using namespace Engine::UI;
 
 namespace {
 
+using IsleTest::Describe;
+using IsleTest::Near;
+
 constexpr int kW = 200, kH = 200;
 // What an empty scene is cleared to.
 constexpr SDL_Color kBackdrop{22, 30, 44, 255};
@@ -55,15 +58,6 @@ Image* MakeImage(GameObject* parent, Vector2 offset, Vector2 size, Color color, 
     image->SetColor(color);
     image->SetSprite(std::move(sprite));
     return image;
-}
-
-bool Near(SDL_Color a, SDL_Color b, int tolerance = 3) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-           std::abs(a.b - b.b) <= tolerance;
-}
-
-std::string Describe(SDL_Color c) {
-    return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
 }
 
 class Pixels : public IsleTest::BackendTest {
@@ -134,7 +128,7 @@ TEST_F(Pixels, AnImageShowsItsColourAtItsCentreAndNothingAroundIt) {
         Draw();
         const SDL_Color centre = At(100, 100);
         if (c.expected.a) {
-            EXPECT_TRUE(Near(centre, c.expected)) << Describe(centre);
+            EXPECT_TRUE(Near(centre, c.expected, 3)) << Describe(centre);
         } else {
             EXPECT_GT(centre.g, centre.r) << Describe(centre);  // the green button
         }
@@ -178,9 +172,9 @@ TEST_F(Pixels, AFilledImageIsCutAtItsFillAmount) {
         image->SetFillAmount(c.amount);
         Draw();
         if (c.shownX >= 0) {
-            EXPECT_TRUE(Near(At(c.shownX, c.shownY), red)) << Describe(At(c.shownX, c.shownY));
+            EXPECT_TRUE(Near(At(c.shownX, c.shownY), red, 3)) << Describe(At(c.shownX, c.shownY));
         }
-        EXPECT_TRUE(Near(At(c.hiddenX, c.hiddenY), kBackdrop)) << Describe(At(c.hiddenX, c.hiddenY));
+        EXPECT_TRUE(Near(At(c.hiddenX, c.hiddenY), kBackdrop, 3)) << Describe(At(c.hiddenX, c.hiddenY));
     }
 }
 
@@ -225,8 +219,8 @@ TEST_F(Pixels, AMaskClipsItsChild) {
     mask->AddComponent<RectMask2D>();
     MakeImage(mask, {0, 0}, {180, 180}, {0, 1, 0, 1});
     Draw();
-    EXPECT_TRUE(Near(At(100, 100), {0, 255, 0, 255}));
-    EXPECT_TRUE(Near(At(55, 100), {0, 255, 0, 255}));
+    EXPECT_TRUE(Near(At(100, 100), {0, 255, 0, 255}, 3));
+    EXPECT_TRUE(Near(At(55, 100), {0, 255, 0, 255}, 3));
     EXPECT_TRUE(Near(At(30, 100), kBackdrop, 0));
     EXPECT_EQ(Ink(50, 50, 150, 150, false), 0);
 }
@@ -239,7 +233,7 @@ TEST_F(Pixels, ACanvasGroupFadesItsSubtree) {
     Draw();
     const SDL_Color half{static_cast<Uint8>((255 + 22) / 2), static_cast<Uint8>((255 + 30) / 2),
                          static_cast<Uint8>((255 + 44) / 2), 255};
-    EXPECT_TRUE(Near(At(100, 100), half)) << Describe(At(100, 100));
+    EXPECT_TRUE(Near(At(100, 100), half, 3)) << Describe(At(100, 100));
     group->GetComponent<CanvasGroup>()->SetAlpha(0);
     Draw();
     EXPECT_EQ(Ink(0, 0, kW, kH), 0);
@@ -252,9 +246,9 @@ TEST_F(Pixels, HigherCanvasesAndLaterSiblingsAreDrawnOver) {
     MakeImage(bottom, {0, 0}, {100, 100}, {0, 0, 1, 1});
     MakeImage(bottom, {40, 0}, {40, 40}, {0, 1, 0, 1});  // a later sibling over the blue
     Draw();
-    EXPECT_TRUE(Near(At(100, 100), {255, 0, 0, 255})) << Describe(At(100, 100));
-    EXPECT_TRUE(Near(At(140, 100), {0, 255, 0, 255})) << Describe(At(140, 100));
-    EXPECT_TRUE(Near(At(100, 60), {0, 0, 255, 255})) << Describe(At(100, 60));
+    EXPECT_TRUE(Near(At(100, 100), {255, 0, 0, 255}, 3)) << Describe(At(100, 100));
+    EXPECT_TRUE(Near(At(140, 100), {0, 255, 0, 255}, 3)) << Describe(At(140, 100));
+    EXPECT_TRUE(Near(At(100, 60), {0, 0, 255, 255}, 3)) << Describe(At(100, 60));
 }
 
 TEST_F(Pixels, AMissingSpriteIsAnOutlinedTileInItsColourLoggedOnce) {
@@ -263,10 +257,10 @@ TEST_F(Pixels, AMissingSpriteIsAnOutlinedTileInItsColourLoggedOnce) {
     MakeImage(MakeCanvas(), {0, 60}, {40, 40}, {1, 1, 0, 1}, "Icons/NoSuchPicture");
     Draw();
     Draw();
-    EXPECT_TRUE(Near(At(100, 80), {255, 255, 0, 255})) << Describe(At(100, 80));
+    EXPECT_TRUE(Near(At(100, 80), {255, 255, 0, 255}, 3)) << Describe(At(100, 80));
     const SDL_Color edge = At(50, 80);
     EXPECT_LT(edge.r, 200) << Describe(edge);
-    EXPECT_FALSE(Near(edge, kBackdrop)) << Describe(edge);
+    EXPECT_FALSE(Near(edge, kBackdrop, 3)) << Describe(edge);
     std::size_t warnings = 0;
     for (const auto& e : log.Entries())
         if (e.message.find("Icons/NoSuchPicture") != std::string::npos) ++warnings;
@@ -282,12 +276,12 @@ TEST_F(Pixels, TheCameraMovesTheWorldAndAWorldCanvasWithIt) {
     renderer2d->SetSprite("UI/white");
     renderer2d->SetColor({1, 0, 1, 1});
     Draw();
-    EXPECT_TRUE(Near(At(100, 100), {255, 0, 255, 255})) << Describe(At(100, 100));
-    EXPECT_TRUE(Near(At(100, 125), {28, 92, 128, 255}));  // the sea beyond its top edge
+    EXPECT_TRUE(Near(At(100, 100), {255, 0, 255, 255}, 3)) << Describe(At(100, 100));
+    EXPECT_TRUE(Near(At(100, 125), {28, 92, 128, 255}, 3));  // the sea beyond its top edge
     cameraObject->transform()->SetPosition({0.5f, 0, 0});
     Draw();
-    EXPECT_TRUE(Near(At(50, 100), {255, 0, 255, 255})) << Describe(At(50, 100));
-    EXPECT_FALSE(Near(At(100, 100), {255, 0, 255, 255}));
+    EXPECT_TRUE(Near(At(50, 100), {255, 0, 255, 255}, 3)) << Describe(At(50, 100));
+    EXPECT_FALSE(Near(At(100, 100), {255, 0, 255, 255}, 3));
 
     // A canvas in world space, 0.2 units wide, standing at x = 1: seen 50 pixels right of the centre.
     auto* world = GameObject::Create("worldCanvas", true);
@@ -296,8 +290,8 @@ TEST_F(Pixels, TheCameraMovesTheWorldAndAWorldCanvasWithIt) {
     world->transform()->SetPosition({1, 0, 0});
     world->AddComponent<Image>()->SetColor({1, 1, 0, 1});
     Draw();
-    EXPECT_TRUE(Near(At(150, 100), {255, 255, 0, 255})) << Describe(At(150, 100));
-    EXPECT_TRUE(Near(At(165, 100), {28, 92, 128, 255})) << Describe(At(165, 100));
+    EXPECT_TRUE(Near(At(150, 100), {255, 255, 0, 255}, 3)) << Describe(At(150, 100));
+    EXPECT_TRUE(Near(At(165, 100), {28, 92, 128, 255}, 3)) << Describe(At(165, 100));
 }
 
 TEST_F(Pixels, APlayingVideoCoversTheScreenWithItsCountdownAndABannerIsAStripAtTheBottom) {
@@ -324,9 +318,9 @@ TEST_F(Pixels, APlayingVideoCoversTheScreenWithItsCountdownAndABannerIsAStripAtT
     ASSERT_TRUE(AdMediation::Show(AdMediation::BANNER_BOTTOM));
     pass(3);  // the video ends and the banner has loaded
     Draw();
-    EXPECT_TRUE(Near(At(100, 100), {255, 0, 0, 255})) << Describe(At(100, 100));
+    EXPECT_TRUE(Near(At(100, 100), {255, 0, 0, 255}, 3)) << Describe(At(100, 100));
     EXPECT_LT(At(100, 10).r, 120) << Describe(At(100, 10));  // the strip
-    EXPECT_TRUE(Near(At(100, 60), {255, 0, 0, 255})) << Describe(At(100, 60));
+    EXPECT_TRUE(Near(At(100, 60), {255, 0, 0, 255}, 3)) << Describe(At(100, 60));
     AdMediation::ResetForTests();
 }
 
@@ -372,8 +366,8 @@ TEST_F(Pixels, ASpriteWithAnArcAngleDrawsThatMuchOfItselfClockwiseFromTwelveOClo
         const char* name;
     };
     // Clockwise from twelve o'clock: upper right, lower right, lower left, upper left.
-    const Quarter quarters[] = {{140, 140, "upper right"}, {140, 60, "lower right"}, {60, 60, "lower left"},
-                                {60, 140, "upper left"}};
+    const Quarter quarters[] = {
+        {140, 140, "upper right"}, {140, 60, "lower right"}, {60, 60, "lower left"}, {60, 140, "upper left"}};
     struct Case {
         float degrees;
         int quartersShown;
@@ -382,14 +376,15 @@ TEST_F(Pixels, ASpriteWithAnArcAngleDrawsThatMuchOfItselfClockwiseFromTwelveOClo
         ring->SetFloat("_Arc2", c.degrees);
         Draw();
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(Near(At(quarters[i].x, quarters[i].y), magenta), i < c.quartersShown)
-                << c.degrees << " degrees, " << quarters[i].name << " " << Describe(At(quarters[i].x, quarters[i].y));
+            EXPECT_EQ(Near(At(quarters[i].x, quarters[i].y), magenta, 3), i < c.quartersShown)
+                << c.degrees << " degrees, " << quarters[i].name << " "
+                << Describe(At(quarters[i].x, quarters[i].y));
     }
     // Just past twelve o'clock on either side of the start.
     ring->SetFloat("_Arc2", 10);
     Draw();
-    EXPECT_TRUE(Near(At(105, 170), magenta)) << Describe(At(105, 170));
-    EXPECT_FALSE(Near(At(95, 170), magenta)) << Describe(At(95, 170));
+    EXPECT_TRUE(Near(At(105, 170), magenta, 3)) << Describe(At(105, 170));
+    EXPECT_FALSE(Near(At(95, 170), magenta, 3)) << Describe(At(95, 170));
     EXPECT_EQ(ring->GetFloat("_Arc2"), 10);
     EXPECT_EQ(ring->GetFloat("_Other"), 0) << "a property never set reads 0";
 }

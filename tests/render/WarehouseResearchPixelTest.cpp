@@ -22,8 +22,8 @@
 #include "game/model/state/GameInfo.h"
 #include "game/ui/windows/WindowTestKit.h"
 #include "game/ui/windows/research/ProductNotOpenWindow.h"
-#include "game/ui/windows/research/ResearchUpgradePage.h"
 #include "game/ui/windows/research/ResearchTreeWindow.h"
+#include "game/ui/windows/research/ResearchUpgradePage.h"
 #include "game/ui/windows/warehouse/WarehouseUpgradeDisplay.h"
 #include "game/ui/windows/warehouse/WarehouseWindow.h"
 #include "render/WindowPixelFixture.h"
@@ -32,7 +32,9 @@ namespace {
 
 using Engine::GameObject;
 
-Game::IslandRegion& Region(int id) { return *Game::GameInfo::Instance()->Island()->Regions().GetItem(id); }
+Game::IslandRegion& Region(int id) {
+    return *Game::GameInfo::Instance()->Island()->Regions().GetItem(id);
+}
 
 class WarehouseResearchPixels : public IsleTest::WindowPixels {
 protected:
@@ -83,8 +85,9 @@ TEST_F(WarehouseResearchPixels, TheWarehouseShowsItsRowsAndItsUpgradeRunningInPl
     // The sell step sits between the title and the list, clear of both.
     for (const char* part : {"Products/SellStepLabel", "Products/SellStep"})
         for (const char* other : {"Title", "Products/List"})
-            EXPECT_FALSE(IsleTest::WindowKit::Overlap(IsleTest::WindowKit::ScreenRect(FindUnder(panel, part)),
-                                                      IsleTest::WindowKit::ScreenRect(FindUnder(panel, other))))
+            EXPECT_FALSE(
+                IsleTest::WindowKit::Overlap(IsleTest::WindowKit::ScreenRect(FindUnder(panel, part)),
+                                             IsleTest::WindowKit::ScreenRect(FindUnder(panel, other))))
                 << part << " runs into " << other;
 
     Game::UI::WarehouseProductItem* logsRow = nullptr;
@@ -117,7 +120,7 @@ TEST_F(WarehouseResearchPixels, TheWarehouseShowsItsRowsAndItsUpgradeRunningInPl
     ExpectText(FindUnder(panel, "Upgrade/Available/Time"), "the time left");
     // Where the start was, the cuts.
     const SDL_Color there = Body(startPlace);
-    EXPECT_TRUE(IsleTest::Near(there, Body(gemCut))) << IsleTest::Describe(there);
+    EXPECT_TRUE(IsleTest::Near(there, Body(gemCut), 16)) << IsleTest::Describe(there);
 }
 
 TEST_F(WarehouseResearchPixels, TheResearchWindowShowsTheResearchWithItsBarsAndTheUpgradePageUnderItsTab) {
@@ -130,7 +133,8 @@ TEST_F(WarehouseResearchPixels, TheResearchWindowShowsTheResearchWithItsBarsAndT
     auto* page = research->GetComponentInChildren<Game::UI::ResearchPage>(true);
     ASSERT_NE(page, nullptr);
     // Half way through the research, so its bars show both ends.
-    auto& progress = Game::GameInfo::Instance()->Island()->Research().GetItem(1)->ResearchProcess().ProgressValue();
+    auto& progress =
+        Game::GameInfo::Instance()->Island()->Research().GetItem(1)->ResearchProcess().ProgressValue();
     progress.SetCurrent(progress.Target().Value() / 2);
     Draw();
     ExpectWindowShown(research, "the research window");
@@ -146,7 +150,8 @@ TEST_F(WarehouseResearchPixels, TheResearchWindowShowsTheResearchWithItsBarsAndT
     ExpectFill(ImageUnder(row, "Main/Progress/Bar"), "the row's bar");
     const SDL_Color chosen = Body(FindUnder(panel, "Tabs/ResearchTab"));
     const SDL_Color other = Body(FindUnder(panel, "Tabs/UpgradeTab"));
-    EXPECT_FALSE(IsleTest::Near(chosen, other, 30)) << IsleTest::Describe(chosen) << " and " << IsleTest::Describe(other);
+    EXPECT_FALSE(IsleTest::Near(chosen, other, 30))
+        << IsleTest::Describe(chosen) << " and " << IsleTest::Describe(other);
 
     PressUnder(panel, "Tabs/UpgradeTab");
     Draw();
@@ -155,8 +160,8 @@ TEST_F(WarehouseResearchPixels, TheResearchWindowShowsTheResearchWithItsBarsAndT
     ExpectBody(upgrade->gameObject(), "the upgrade page");
     ExpectText(FindUnder(panel, "Pages/UpgradePage/Upgrade/Level"), "the upgrade's level");
     ExpectRequirements(upgrade);
-    EXPECT_TRUE(IsleTest::Near(Body(FindUnder(panel, "Tabs/UpgradeTab")), chosen));
-    EXPECT_TRUE(IsleTest::Near(Body(FindUnder(panel, "Tabs/ResearchTab")), other));
+    EXPECT_TRUE(IsleTest::Near(Body(FindUnder(panel, "Tabs/UpgradeTab")), chosen, 16));
+    EXPECT_TRUE(IsleTest::Near(Body(FindUnder(panel, "Tabs/ResearchTab")), other, 16));
 }
 
 TEST_F(WarehouseResearchPixels, AProductNotResearchedYetShowsItselfWithItsBuyButtonHeldBack) {

@@ -54,14 +54,6 @@ SDL_Color PixelOf(const SDL_Surface* s, int x, int y) {
 
 }  // namespace
 
-std::string Describe(SDL_Color c) {
-    return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
-}
-
-bool Near(SDL_Color a, SDL_Color b, int tolerance) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
-}
-
 void WindowPixels::SetUp() {
     FactoryWindowTest::SetUp();
     Engine::Screen::SetResolution(kWidth, kHeight);
@@ -149,9 +141,10 @@ void WindowPixels::ExpectBody(GameObject* object, const std::string& what) const
     // height, so the body is one of the colours down the picture's middle, not only its centre's.
     bool found = false;
     for (int i = 2; i <= 18 && !found; ++i)
-        found = Near(body, PictureAt(image->sprite(), 0.5f, static_cast<float>(i) / 20, image->color()));
+        found = Near(body, PictureAt(image->sprite(), 0.5f, static_cast<float>(i) / 20, image->color()), 16);
     EXPECT_TRUE(found) << what << ": " << Describe(body) << " where " << image->sprite() << " is "
-                       << Describe(PictureAt(image->sprite(), 0.5f, 0.5f, image->color())) << " in the middle";
+                       << Describe(PictureAt(image->sprite(), 0.5f, 0.5f, image->color()))
+                       << " in the middle";
 }
 
 void WindowPixels::ExpectPicture(Engine::UI::Image* image, const std::string& what) const {
@@ -170,21 +163,23 @@ void WindowPixels::ExpectPicture(Engine::UI::Image* image, const std::string& wh
     constexpr int kGrid = 15;
     for (int j = 0; j < kGrid; ++j)
         for (int i = 0; i < kGrid; ++i) {
-            const float u = (static_cast<float>(i) + 0.5f) / kGrid, v = (static_cast<float>(j) + 0.5f) / kGrid;
+            const float u = (static_cast<float>(i) + 0.5f) / kGrid,
+                        v = (static_cast<float>(j) + 0.5f) / kGrid;
             const int px = static_cast<int>(u * static_cast<float>(picture->w));
             const int py = static_cast<int>((1 - v) * static_cast<float>(picture->h));
             const SDL_Color centre = PixelOf(picture, px, py);
             bool flat = centre.a == 255;
             for (int dy = -reach; flat && dy <= reach; ++dy)
                 for (int dx = -reach; flat && dx <= reach; ++dx) {
-                    const int x = std::clamp(px + dx, 0, picture->w - 1), y = std::clamp(py + dy, 0, picture->h - 1);
+                    const int x = std::clamp(px + dx, 0, picture->w - 1),
+                              y = std::clamp(py + dy, 0, picture->h - 1);
                     const SDL_Color c = PixelOf(picture, x, y);
                     flat = c.a == 255 && Distance(c, centre) <= 16;
                 }
             if (!flat) continue;
             ++even;
             const SDL_Color expected = PictureAt(image->sprite(), u, v, image->color());
-            if (Near(At({r.x + r.width * u, r.y + r.height * v}), expected)) ++matching;
+            if (Near(At({r.x + r.width * u, r.y + r.height * v}), expected, 16)) ++matching;
         }
     ASSERT_GE(even, 3) << what << ": " << image->sprite() << " has too few even places to check";
     EXPECT_EQ(matching, even) << what << ": " << image->sprite() << " shows at " << matching << " of " << even
@@ -214,14 +209,14 @@ void WindowPixels::ExpectFill(Engine::UI::Image* fill, const std::string& what) 
     const float filled = amount / 2, rest = (1 + amount) / 2;
     const SDL_Color shown = At(PointIn(fill->gameObject(), filled, 0.5f));
     const SDL_Color expected = PictureAt(fill->sprite(), filled, 0.5f, fill->color());
-    EXPECT_TRUE(Near(shown, expected)) << what << " at " << filled << ": " << Describe(shown) << " where the fill is "
-                                       << Describe(expected);
+    EXPECT_TRUE(Near(shown, expected, 16))
+        << what << " at " << filled << ": " << Describe(shown) << " where the fill is " << Describe(expected);
     const SDL_Color beyond = At(PointIn(fill->gameObject(), rest, 0.5f));
     auto* back = fill->transform()->parent()->gameObject()->GetComponent<Engine::UI::Image>();
     ASSERT_NE(back, nullptr) << what << " has nothing under it";
     const SDL_Color under = PictureAt(back->sprite(), 0.5f, 0.5f, back->color());
-    EXPECT_TRUE(Near(beyond, under)) << what << " at " << rest << ": " << Describe(beyond) << " where the bar's back is "
-                                     << Describe(under);
+    EXPECT_TRUE(Near(beyond, under, 16)) << what << " at " << rest << ": " << Describe(beyond)
+                                         << " where the bar's back is " << Describe(under);
 }
 
 GameObject* WindowPixels::PanelOf(Pelm::UI::Windows::Window* w) {
@@ -238,9 +233,9 @@ void WindowPixels::ExpectWindowShown(Pelm::UI::Windows::Window* shown, const std
     const SDL_Color beside = At({r.x / 2, r.y + r.height / 2});
     auto* backdrop = shown->gameObject()->GetComponent<Engine::UI::Image>();
     ASSERT_NE(backdrop, nullptr);
-    EXPECT_TRUE(Near(beside, PictureAt(backdrop->sprite(), 0.5f, 0.5f, backdrop->color())))
+    EXPECT_TRUE(Near(beside, PictureAt(backdrop->sprite(), 0.5f, 0.5f, backdrop->color()), 16))
         << what << ": beside the panel " << Describe(beside);
-    EXPECT_FALSE(Near(beside, Body(panel))) << what << ": the panel's colour beside it";
+    EXPECT_FALSE(Near(beside, Body(panel), 16)) << what << ": the panel's colour beside it";
 }
 
 void WindowPixels::PressOnCanvas(const std::string& path) {

@@ -67,7 +67,4 @@ private:
     std::unique_ptr<Engine::Render::Renderer> renderer_;
 };
 
-std::string Describe(SDL_Color c);
-bool Near(SDL_Color a, SDL_Color b, int tolerance = 16);
-
 }  // namespace IsleTest

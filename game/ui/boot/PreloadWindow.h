@@ -12,6 +12,7 @@
 #include "engine/scene/SceneManager.h"
 #include "framework/common/Event.h"
 #include "framework/ui/windows/Window.h"
+#include "game/ui/boot/HeldSceneLoad.h"
 #include "game/ui/boot/PreloadProgressBar.h"
 
 namespace Common::Preload {
@@ -38,6 +39,7 @@ public:
 
 private:
     Engine::Routine AsyncLoadGameScene();
+    Engine::Routine WhileHeld();
     void SetTarget(float progress);
 
     Engine::Ref<PreloadProgressBar> _preloadProgressBar;
@@ -45,8 +47,7 @@ private:
     double _startDelay = DefaultStartDelay;
     double _activationDelay = DefaultActivationDelay;
     Engine::RoutineHandle loading_;
-    Pelm::ScopedConnection initialized_;
-    Pelm::ScopedConnection closed_;
+    SceneReadyClose readyClose_{*this};
 };
 
 }  // namespace Common::Preload

@@ -1,8 +1,11 @@
 // The ticker's countdowns and TimeTick handlers keep the order of one event:
 // subscription order, a restart moves to the end, what is added during a tick
-// waits for the next, what is removed during a tick is not called again.
+// waits for the next, what is removed during a tick is not called again. A
+// place not visited yet in a tick has not had that tick's time taken off.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -124,6 +127,116 @@ TEST_F(TickOrderTest, ManyCountdownsComeAndGoWithoutLosingTheirPlace) {
             if ((round == 0 && i % 3 < 2) || (round == 1 && i % 3 == 2)) expected.push_back(i);
     EXPECT_EQ(completed, expected);
     EXPECT_EQ(ticker->TimeTick().HandlerCount(), 0u);
+}
+
+TEST_F(TickOrderTest, AHandlerSeesTheTickTakenOffOnlyWhereTheTickHasPassed) {
+    ProgressTimer before, after;
+    before.Start(1, 0);
+    double readBefore = 0, readAfter = 0;
+    Pelm::ScopedConnection look = ticker->TimeTick().Subscribe([&](float) {
+        readBefore = before.LeftTime();
+        readAfter = after.LeftTime();
+    });
+    after.Start(1, 0);
+    Tick();
+    EXPECT_EQ(readBefore, 1.0 - 0.05f);
+    EXPECT_EQ(readAfter, 1.0);
+    EXPECT_EQ(after.LeftTime(), 1.0 - 0.05f);
+}
+
+TEST_F(TickOrderTest, AReductionDuringATickCountsWithTheTickAtTheTimersOwnPlace) {
+    struct Case {
+        const char* name;
+        double left;
+        double reduce;
+        bool placedAfter;  // the timer's place comes after the reducing handler
+        std::vector<std::string> firstTick;
+        double leftAfterFirstTick;  // while it still runs
+        std::vector<std::string> secondTick;
+    };
+    const Case cases[] = {
+        // 0.08 - 0.05 leaves 0.03, which the tick then takes: out at its own place, after the reducer.
+        {"not visited yet", 0.08, 0.05, true, {"reduce", "x", "h"}, 0, {"h"}},
+        // Already visited in this tick, it runs out at the next one.
+        {"visited", 0.2, 0.1, false, {"reduce", "h"}, 0.2 - 0.05f - 0.1f, {"x", "h"}},
+        // Time given back keeps a timer that was about to run out going.
+        {"time given back", 0.04, -1, true, {"reduce", "h"}, 0.04 + 1 - 0.05f, {"h"}},
+        // Taken to zero by the reduction itself, it runs out there and then.
+        {"out within the reduction", 0.08, 0.1, true, {"x", "reduce", "h"}, 0, {"h"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        order.clear();
+        ProgressTimer x;
+        if (!c.placedAfter) x.Start(10, c.left);
+        Pelm::ScopedConnection reducer = ticker->TimeTick().Subscribe([&](float) {
+            x.Reduce(c.reduce);
+            order.push_back("reduce");
+        });
+        if (c.placedAfter) x.Start(10, c.left);
+        Pelm::ScopedConnection h = Handler("h");
+        Pelm::ScopedConnection note = Note(x, "x");
+        Tick();
+        EXPECT_EQ(order, c.firstTick);
+        if (x.IsActive()) {
+            EXPECT_EQ(x.LeftTime(), c.leftAfterFirstTick);
+        }
+        reducer.Disconnect();
+        order.clear();
+        Tick();
+        EXPECT_EQ(order, c.secondTick);
+    }
+}
+
+TEST_F(TickOrderTest, ATickReaderJoiningDuringATickIsReadFromItsPlaceOn) {
+    ProgressTimer passed;
+    passed.Start(1, 0);
+    std::vector<std::string> reads;
+    std::vector<Pelm::ScopedConnection> readers;
+    const auto read = [&](ProgressTimer& timer, std::string name) {
+        readers.push_back(timer.Tick().Subscribe([&reads, name](double) { reads.push_back(name); }));
+    };
+    ProgressTimer ahead;
+    bool joined = false;
+    Pelm::ScopedConnection join = ticker->TimeTick().Subscribe([&](float) {
+        if (joined) return;
+        joined = true;
+        read(passed, "passed");
+        read(ahead, "ahead");
+    });
+    ahead.Start(1, 0);
+    Tick();
+    EXPECT_EQ(reads, std::vector<std::string>{"ahead"});
+    reads.clear();
+    Tick();
+    EXPECT_EQ(reads, (std::vector<std::string>{"passed", "ahead"}));
+
+    // Left and joined again within one tick, a reader is read once, not twice.
+    readers.clear();
+    bool rejoined = false;
+    Pelm::ScopedConnection rejoin = ticker->TimeTick().Subscribe([&](float) {
+        if (rejoined) return;
+        rejoined = true;
+        read(ahead, "ahead");
+    });
+    reads.clear();
+    Tick();
+    EXPECT_TRUE(reads.empty());
+    Tick();
+    EXPECT_EQ(reads, std::vector<std::string>{"ahead"});
+}
+
+TEST_F(TickOrderTest, ATimeLeftThatIsNoNumberNeverRunsOutNorHoldsUpTheOthers) {
+    ProgressTimer broken, endless, fine;
+    broken.Start(10, std::numeric_limits<double>::quiet_NaN());
+    endless.Start(10, std::numeric_limits<double>::infinity());
+    fine.Start(0.1, 0);
+    Pelm::ScopedConnection nb = Note(broken, "broken"), ne = Note(endless, "endless"),
+                           nf = Note(fine, "fine");
+    for (int i = 0; i < 100; ++i) Tick();
+    EXPECT_EQ(order, std::vector<std::string>{"fine"});
+    EXPECT_TRUE(std::isnan(broken.LeftTime()));
+    EXPECT_TRUE(std::isinf(endless.LeftTime()));
 }
 
 TEST_F(TickOrderTest, CountdownsOutliveTheirTickerStandingStill) {

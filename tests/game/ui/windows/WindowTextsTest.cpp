@@ -12,6 +12,7 @@
 #include "framework/localization/FormattedLocalizedTmp.h"
 #include "framework/localization/Localization.h"
 #include "framework/localization/LocalizedTmp.h"
+#include "framework/services/ads/DisabledAds.h"
 #include "game/model/economy/expeditions/ExpeditionCollection.h"
 #include "game/model/economy/island/Island.h"
 #include "game/model/economy/island/IslandRegion.h"
@@ -19,20 +20,34 @@
 #include "game/model/economy/researches/ResearchCollection.h"
 #include "game/model/economy/researches/ResearchProcess.h"
 #include "game/model/economy/researches/ResearchProduct.h"
+#include "game/model/economy/rewards/RewardAccrual.h"
 #include "game/model/economy/upgrades/ResearchUpgrade.h"
 #include "game/model/economy/upgrades/WarehouseUpgrade.h"
 #include "game/model/economy/warehouses/Warehouse.h"
 #include "game/model/economy/warehouses/WarehouseProduct.h"
+#include "game/ui/windows/offline/OfflineEarningsWindow.h"
 #include "game/ui/windows/research/ProductNotOpenWindow.h"
 #include "game/ui/windows/research/ResearchTreeWindow.h"
 #include "game/ui/windows/warehouse/WarehouseWindow.h"
+#include "game/ui/windows/prestige/IslandProgressWindow.h"
+#include "game/ui/windows/prestige/LoadingWindow.h"
+#include "game/ui/windows/prestige/PrestigeWindow.h"
+#include "framework/services/ads/DisabledAds.h"
+#include "game/model/economy/island/Prestige.h"
 #include "game/scenes/ExpeditionWindowScene.h"
+#include "game/scenes/PrestigeWindowsScene.h"
 #include "game/scenes/HudScene.h"
 #include "game/ui/hud/AppearanceTapProduct.h"
 #include "game/scenes/FactoryWindowScene.h"
+#include "game/scenes/OfflineEarningsScene.h"
 #include "game/scenes/ResearchWindowScene.h"
 #include "game/scenes/WarehouseWindowScene.h"
 #include "game/scenes/StaffWindowsScene.h"
+#include "game/scenes/RareMineScene.h"
+#include "game/model/progression/rareores/RareMineState.h"
+#include "game/model/progression/rareores/RareOreMiningState.h"
+#include "game/model/progression/rareores/RareOreStateCollection.h"
+#include "game/ui/rareores/RareMineWindow.h"
 #include "game/ui/windows/WindowFixture.h"
 #include "support/Tap.h"
 
@@ -206,4 +221,77 @@ TEST_F(WindowTexts, TheHudHasItsTextsInTheTenShippedLanguages) {
     ExpectTexts(hud.root, "hud", languages);
 }
 
+TEST_F(WindowTexts, TheRareMineWindowHasItsTextsInTheTenShippedLanguages) {
+    StartGame();
+    auto* window = Game::Scenes::BuildRareMineWindow(canvas, start);
+    RunStart();
+    Game::Island& island = *Model().Island();
+    auto& mining = island.RareOreMining();
+    Game::Core::World::RareOres::RareMineState& mine = *mining.RareMines().GetItem(1);
+    for (int id = 1; id <= mine.Config().RegionIdToOpen; ++id) island.Regions().GetItem(id)->Open();
+
+    const std::vector<int> languages = ShippedLanguages();
+    ASSERT_EQ(languages.size(), 10u);
+    auto check = [&](const char* state) { ExpectTexts(window->gameObject(), state, languages); };
+    window->Open(mine);
+    Settle();
+    check("production, no bonus");
+    mining.RareOres().OnAdWatched();
+    mine.Level().SetValue(mine.Config().MaximumLevel);
+    Frames(2);
+    check("production, bonus running, maximum level");
+    IsleTest::Tap(Part(window->gameObject(), "Panel/Tabs/WarehouseTab"));
+    Settle();
+    check("ore warehouse");
+    FillRequirements(mining.WarehouseUpgrade());
+    mining.WarehouseUpgrade().StartUpgrading();
+    Frames(2);
+    check("ore warehouse upgrade under way");
+}
+
+TEST_F(WindowTexts, TheOfflineEarningsWindowHasItsTextsInTheTenShippedLanguages) {
+    StartGame();
+    Engine::GameObject::Create("RewardAccrual")->AddComponent<Game::Purchasing::RewardAccrual>()->SetGameInfo(&Model());
+    auto* window = Game::Scenes::BuildOfflineEarningsWindow(canvas, start);
+    RunStart();
+
+    const std::vector<int> languages = ShippedLanguages();
+    ASSERT_EQ(languages.size(), 10u);
+    window->Open(90, {1500, 20});
+    Settle();
+    ExpectTexts(window->gameObject(), "offline earnings, ad", languages);
+    // The doubling's coupon face.
+    Pelm::Ads::Disabling::DisabledAds::Instance()->AdsCoupons().Add(1);
+    Frames(1);
+    ExpectTexts(window->gameObject(), "offline earnings, coupon", languages);
+    window->Close();
+    Settle();
+}
+
 }  // namespace
+
+TEST_F(WindowTexts, ThePrestigeScreensHaveTheirTextsInTheTenShippedLanguages) {
+    StartGame();
+    const Game::Scenes::PrestigeWindows prestige = Game::Scenes::BuildPrestigeWindows(canvas, start);
+    RunStart();
+    Model().Island()->Prestige().AccumulatedPrestige().Level().SetValue(3);
+
+    const std::vector<int> languages = ShippedLanguages();
+    ASSERT_EQ(languages.size(), 10u);
+    auto check = [&](Engine::GameObject* root, const char* state) { ExpectTexts(root, state, languages); };
+    prestige.prestige->Open();
+    Settle();
+    check(prestige.prestige->gameObject(), "prestige");
+    check(prestige.open->gameObject(), "prestige button");
+    prestige.choice->Open();
+    Settle();
+    check(prestige.choice->gameObject(), "reset choice, ad");
+    Pelm::Ads::Disabling::DisabledAds::Instance()->AdsCoupons().Add(1);
+    Frames(1);
+    check(prestige.choice->gameObject(), "reset choice, coupon");
+    // Opened without a choice, the loading window starts no switch.
+    prestige.loading->Open();
+    Frames(1);
+    check(prestige.loading->gameObject(), "loading");
+    EXPECT_FALSE(prestige.loading->IsSwitching());
+}

@@ -1,0 +1,114 @@
+// The prestige switch on a late-game save: from the loading window's start
+// (the choice made) through the transition scene, the tear-down of the game
+// scene, the model's prestige and the game scene's new start to the loading
+// window's end. The figure that matters is the longest frame on the way (the
+// tear-down and the start are spread over frames to keep it under 100 ms);
+// the frames run back to back, so the time is the switch's own work. Each
+// run boots the save afresh (outside the timing), so every switch starts from
+// the same late game, for the full reset and for keeping the island.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+
+#include "bench/support/GameRun.h"
+#include "bench/support/LateGameRecord.h"
+#include "engine/app/Application.h"
+#include "engine/data/FileIO.h"
+#include "engine/data/Record.h"
+#include "engine/data/RecordWriter.h"
+#include "engine/scene/World.h"
+#include "framework/init/Initializer.h"
+#include "framework/storage/AesEncryption.h"
+#include "game/model/economy/island/Island.h"
+#include "game/model/economy/island/IslandRegion.h"
+#include "game/model/economy/island/RegionCollection.h"
+#include "game/model/economy/island/Prestige.h"
+#include "game/model/state/GameInfo.h"
+#include "game/ui/windows/prestige/LoadingWindow.h"
+
+namespace {
+
+const Bench::GameEnvironment setup("isleworks-prestige");
+
+constexpr double kFrame = 1.0 / 60.0;
+
+void WriteLateGame() {
+    Game::Data::GameInfoStateData data = Bench::LateGameRecord();
+    // As a save of a long-played game: the driver takes a record of a second's play for a new game.
+    data.SystemData.BundleVersionCode = 1;
+    data.SystemData.DateSaved = Engine::Clock::Now().ToFileTime();
+    data.SystemData.TotalPlayTime = 90 * 24 * 3600;
+    data.Settings.FPS = 60;
+    const std::string text = AesEncryption::Encrypt(Engine::ToJsonText(data));
+    for (const char* name : {"SavedGame.pelm", "SavedGame_backup.pelm"})
+        Engine::FileIO::WriteAllTextAtomic(setup.Directory() + "/" + name, text);
+}
+
+Game::UI::LoadingWindow* SceneLoadingWindow() {
+    Game::UI::LoadingWindow* found = nullptr;
+    Engine::World::ForEachObject([&](Engine::GameObject* object) {
+        if (object->IsDestroyPending()) return true;
+        found = object->GetComponent<Game::UI::LoadingWindow>();
+        return found == nullptr;
+    });
+    return found;
+}
+
+void PrestigeSwitch(benchmark::State& state) {
+    const int prestigeState = static_cast<int>(state.range(0));
+    double longest = 0;
+    double frames = 0;
+    double regionsOpen = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Bench::ResetRun();
+        WriteLateGame();
+        Bench::BootToLive();
+        Game::GameInfo* gameInfo = Game::GameInfo::Instance();
+        Game::Prestige& prestige = gameInfo->Island()->Prestige();
+        prestige.AddAccumulatedPrestige(1);  // a level to take
+        regionsOpen = 0;
+        for (auto& region : gameInfo->Island()->Regions())
+            if (region.IsOpen()) ++regionsOpen;
+        Game::UI::LoadingWindow* window = SceneLoadingWindow();
+        if (!window) {
+            state.SkipWithError("the game scene has no loading window");
+            break;
+        }
+        const Engine::Ref<Engine::GameObject> carrier(window->transform()->parent()->gameObject());
+        bool live = false;
+        const Pelm::ScopedConnection report =
+            Pelm::Initialization::Initializer::Initialized().Subscribe([&live] { live = true; });
+        state.ResumeTiming();
+
+        const auto start = std::chrono::steady_clock::now();
+        window->Open();
+        window->SwitchScenes(prestigeState);
+        long count = 0;
+        while ((carrier || !live) && count < 100'000) {
+            const auto before = std::chrono::steady_clock::now();
+            Engine::Application::Frame(kFrame, kFrame);
+            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - before;
+            longest = std::max(longest, took.count());
+            ++count;
+        }
+        const std::chrono::duration<double> total = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(total.count());
+        frames = static_cast<double>(count);
+        if (carrier || !live || prestige.CurrentPrestige().Level().Value() != prestige.AccumulatedPrestige().Level().Value()) {
+            state.SkipWithError("the switch did not finish");
+            break;
+        }
+    }
+    Bench::ResetRun();
+    setup.RemoveSaves();
+    state.counters["longest_frame_ms"] = longest;
+    state.counters["frames"] = frames;
+    state.counters["regions_open_before"] = regionsOpen;
+    state.SetLabel(prestigeState == Game::GameInfo::KeepPrestigeState ? "no reset" : "full reset");
+}
+BENCHMARK(PrestigeSwitch)->Arg(1)->Arg(3)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+}  // namespace
