@@ -192,6 +192,17 @@ RARE_ORES = {
     "ore_3": (star(4, 0.95, 0.5), (150, 110, 230), circle(0.22)),
 }
 
+# The talents: one emblem a talent, a colour a tier of three.
+TALENTS = {
+    "talent_%d" % (tier * 3 + i + 1): (shape, colour, detail)
+    for tier, colour in enumerate(((90, 170, 90), (70, 130, 210), (170, 90, 200)))
+    for i, (shape, detail) in enumerate((
+        (circle(0.9), star(5, 0.6, 0.28)),
+        (regular(6, 0.92, math.pi / 6), circle(0.35)),
+        (star(8, 0.95, 0.7), regular(4, 0.4, math.pi / 4)),
+    ))
+}
+
 CURRENCIES = {
     "gold": (circle(0.9), (240, 190, 40), circle(0.55)),
     "gem": (polygon([(0, -0.95), (0.85, 0.2), (0.5, 0.7), (-0.5, 0.7), (-0.85, 0.2)]), (70, 200, 220), None),
@@ -282,6 +293,8 @@ def main():
         write_png("Icons/Products/" + name, 96, 96, render(96, 96, icon(shape, colour, detail)))
     for name, (shape, colour, detail) in RARE_ORES.items():
         write_png("Icons/RareOres/" + name, 96, 96, render(96, 96, icon(shape, colour, detail)))
+    for name, (shape, colour, detail) in TALENTS.items():
+        write_png("Icons/Talents/" + name, 96, 96, render(96, 96, icon(shape, colour, detail)))
     for name, (shape, colour, detail) in CURRENCIES.items():
         write_png("Icons/Currencies/" + name, 64, 64, render(64, 64, icon(shape, colour, detail)))
     # The reward lines of orders and offers: the currency's picture, larger.

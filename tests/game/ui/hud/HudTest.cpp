@@ -132,12 +132,13 @@ TEST_F(Hud, TheBarsFollowTheirCurrencies) {
 TEST_F(Hud, TheOpenButtonsSitInTheRowAndOpenTheirWindows) {
     Engine::GameObject* row = FindUnder(canvas, "Hud/Buttons");
     ASSERT_NE(row, nullptr);
-    ASSERT_EQ(row->transform()->childCount(), 4);
+    ASSERT_EQ(row->transform()->childCount(), 5);
     EXPECT_EQ(row->transform()->GetChild(0)->gameObject(), WarehouseButton());
     EXPECT_EQ(row->transform()->GetChild(1)->gameObject(), ResearchButton());
     Engine::GameObject* orders = row->transform()->GetChild(2)->gameObject();
     EXPECT_EQ(orders->name(), "OpenOrders");
     EXPECT_EQ(row->transform()->GetChild(3)->gameObject()->name(), "OpenPrestige");
+    EXPECT_EQ(row->transform()->GetChild(4)->gameObject()->name(), "OpenTalents");
     const Engine::Rect first = IsleTest::WindowKit::ScreenRect(WarehouseButton());
     const Engine::Rect second = IsleTest::WindowKit::ScreenRect(ResearchButton());
     const Engine::Rect third = IsleTest::WindowKit::ScreenRect(orders);
