@@ -96,23 +96,8 @@ Pelm::Time::Timer::ReduceTimeButton* GemCut(GameObject* parent) {
 // The ad cut: removes all the time left, shown with the face of how it is paid (ad, coupon or free).
 Pelm::Ads::UI::AdsButtonsState* AdCut(GameObject* parent, Game::UI::ReduceTimerDisplay*& leftTime) {
     Engine::UI::Button* press = Kit::ButtonAt(parent, "AdCut", "UI/button", kWideButton, {230, -560});
+    auto* ads = Kit::AdFaces(press, "expedition.cut", {380, 56}, {0, 30}, 36);
     GameObject* object = press->gameObject();
-    auto* ads = object->AddComponent<Pelm::Ads::UI::AdsButtonsState>();
-    ads->SetWatchButton(press);
-    auto face = [&](const char* name, const char* key) {
-        GameObject* panel = Child(name, object, true);
-        Stretch(panel);
-        return std::pair{panel, Kit::Label(panel, "Description", key, {380, 56}, {0, 30}, 36)};
-    };
-    const auto [adsPanel, adsText] = face("Ads", "expedition.cut.ad");
-    const auto [couponsPanel, couponsText] = face("Coupons", "expedition.cut.coupon");
-    const auto [freePanel, freeText] = face("Free", "expedition.cut.free");
-    ads->SetAdsPanel(adsPanel);
-    ads->SetCouponsPanel(couponsPanel);
-    ads->SetFreeAdsPanel(freePanel);
-    ads->SetAdsDescription(adsText);
-    ads->SetCouponsDescription(couponsText);
-    ads->SetFreeAdsDescription(freeText);
     GameObject* timeObject = Kit::Area(object, "LeftTime", {380, 50}, {0, -30});
     leftTime = object->AddComponent<Game::UI::ReduceTimerDisplay>();
     leftTime->SetTimerOne(Kit::TextOn(timeObject, 36));

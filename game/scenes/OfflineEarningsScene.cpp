@@ -31,7 +31,8 @@ constexpr float kChoiceY = -300;
 
 // A row of the pay-out: the currency's icon and its amount.
 Pelm::Localizations::FormattedLocalizedTmp* AmountRow(GameObject* panel, const std::string& name,
-                                                      const std::string& key, const std::string& icon, float y) {
+                                                      const std::string& key, const std::string& icon,
+                                                      float y) {
     GameObject* row = Area(panel, name, {700, 80}, {0, y});
     Kit::Icon(row, {72, 72}, {-300, 0}, icon);
     return Kit::FormattedLabel(row, "Amount", key, {560, 70}, {50, 0}, 44);
@@ -40,30 +41,15 @@ Pelm::Localizations::FormattedLocalizedTmp* AmountRow(GameObject* panel, const s
 // Twice the pay-out for a rewarded ad, with the face of how it is paid (ad, coupon or free).
 Pelm::Ads::UI::AdsButtonsState* DoubleChoice(GameObject* panel) {
     Engine::UI::Button* press = Kit::ButtonAt(panel, "Double", "UI/button", kChoiceSize, {-210, kChoiceY});
-    GameObject* object = press->gameObject();
-    auto* ads = object->AddComponent<Pelm::Ads::UI::AdsButtonsState>();
-    ads->SetWatchButton(press);
-    auto face = [&](const char* name, const char* key) {
-        GameObject* face = Child(name, object, true);
-        Stretch(face);
-        return std::pair{face, Kit::Label(face, "Description", key, {350, 100}, {0, 0}, 38)};
-    };
-    const auto [adsPanel, adsText] = face("Ads", "offline.double.ad");
-    const auto [couponsPanel, couponsText] = face("Coupons", "offline.double.coupon");
-    const auto [freePanel, freeText] = face("Free", "offline.double.free");
-    ads->SetAdsPanel(adsPanel);
-    ads->SetCouponsPanel(couponsPanel);
-    ads->SetFreeAdsPanel(freePanel);
-    ads->SetAdsDescription(adsText);
-    ads->SetCouponsDescription(couponsText);
-    ads->SetFreeAdsDescription(freeText);
+    auto* ads = Kit::AdFaces(press, "offline.double", {350, 100}, {0, 0}, 38);
     Kit::PressableWhile(press, ads);
     return ads;
 }
 
 // Three times the pay-out for gems: its text, the gem icon and the price.
 Pelm::Common::Purchased::IntBuyButton* TripleChoice(GameObject* panel) {
-    Engine::UI::Button* press = Kit::ButtonAt(panel, "Triple", "UI/button_blue", kChoiceSize, {210, kChoiceY});
+    Engine::UI::Button* press =
+        Kit::ButtonAt(panel, "Triple", "UI/button_blue", kChoiceSize, {210, kChoiceY});
     GameObject* object = press->gameObject();
     Kit::Label(object, "Description", "offline.triple", {350, 56}, {0, 30}, 38);
     Kit::Icon(object, {48, 48}, {-50, -30}, "Icons/Currencies/gem");
@@ -77,7 +63,8 @@ Pelm::Common::Purchased::IntBuyButton* TripleChoice(GameObject* panel) {
 }  // namespace
 
 Game::UI::Windows::OfflineEarningsWindow* BuildOfflineEarningsWindow(GameObject* canvas, StartLists& start) {
-    Kit::WindowFrame frame = Kit::CenteredWindow(canvas, "OfflineEarningsWindow", "offline.title", kPanelSize);
+    Kit::WindowFrame frame =
+        Kit::CenteredWindow(canvas, "OfflineEarningsWindow", "offline.title", kPanelSize);
     auto* window = frame.object->AddComponent<Game::UI::Windows::OfflineEarningsWindow>();
     GameObject* panel = frame.panel;
 
@@ -86,7 +73,8 @@ Game::UI::Windows::OfflineEarningsWindow* BuildOfflineEarningsWindow(GameObject*
     GameObject* bar = Area(panel, "Progress", {760, 56}, {0, 240});
     Kit::Panel(bar, "UI/bar_back", false);
     window->SetProgressBar(Kit::FillBar(bar));
-    window->SetMaximumTime(Kit::FormattedLabel(panel, "MaximumTime", "offline.maximum", {760, 56}, {0, 170}, 36));
+    window->SetMaximumTime(
+        Kit::FormattedLabel(panel, "MaximumTime", "offline.maximum", {760, 56}, {0, 170}, 36));
 
     Kit::Label(panel, "Earned", "offline.earned", {760, 60}, {0, 70}, 40);
     window->SetGold(AmountRow(panel, "Gold", "offline.gold", "Icons/Currencies/gold", -30));

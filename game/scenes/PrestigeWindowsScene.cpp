@@ -9,11 +9,11 @@
 #include "framework/localization/FormattedLocalizedTmp.h"
 #include "framework/localization/LocalizedTmp.h"
 #include "framework/ui/ads/AdsButtonsState.h"
+#include "framework/ui/progress/ImageFillProgressBar.h"
 #include "framework/ui/purchased/FreePurchaseButton.h"
 #include "framework/ui/purchased/IntBuyButton.h"
 #include "framework/ui/switches/ButtonSwitch.h"
 #include "framework/ui/windows/InstantWindowAnimation.h"
-#include "framework/ui/progress/ImageFillProgressBar.h"
 #include "game/scenes/SceneKit.h"
 #include "game/ui/widgets/ProgressBarDisplay.h"
 #include "game/ui/windows/prestige/IslandProgressWindow.h"
@@ -42,8 +42,8 @@ constexpr Vector2 kChoiceButton{400, 110};
 constexpr int kLoadingCanvasOrder = 200;
 
 // A level and its multiplier, the heading above them.
-PrestigeBoosterDisplay* BoosterDisplay(GameObject* parent, const std::string& name, const std::string& levelKey,
-                                       float y) {
+PrestigeBoosterDisplay* BoosterDisplay(GameObject* parent, const std::string& name,
+                                       const std::string& levelKey, float y) {
     GameObject* object = Area(parent, name, {920, 190}, {0, y});
     Kit::Panel(object, "UI/panel_dark", false);
     auto* display = object->AddComponent<PrestigeBoosterDisplay>();
@@ -67,7 +67,8 @@ PrestigeWindow* BuildPrestigeWindow(GameObject* canvas) {
     progress->SetTextProgress(Kit::TextOn(Area(progressObject, "Text", {860, 64}, {0, 0}), 40));
     window->SetProgressPrestigeDisplay(progress);
 
-    Engine::UI::Button* take = Kit::ButtonAt(frame.panel, "Take", "UI/button", {520, 120}, {0, -400}, "prestige.take");
+    Engine::UI::Button* take =
+        Kit::ButtonAt(frame.panel, "Take", "UI/button", {520, 120}, {0, -400}, "prestige.take");
     auto* takeSwitch = take->gameObject()->AddComponent<Pelm::Switches::ButtonSwitch>();
     takeSwitch->SetButton(take);
     Kit::PressableWhile(take, takeSwitch);
@@ -86,23 +87,7 @@ GameObject* ChoiceRow(GameObject* panel, const std::string& name, const std::str
 
 Pelm::Ads::UI::AdsButtonsState* AdChoice(GameObject* row) {
     Engine::UI::Button* press = Kit::ButtonAt(row, "Ad", "UI/button_blue", kChoiceButton, {0, -75});
-    GameObject* object = press->gameObject();
-    auto* ads = object->AddComponent<Pelm::Ads::UI::AdsButtonsState>();
-    ads->SetWatchButton(press);
-    auto face = [&](const char* name, const char* key) {
-        GameObject* panel = Child(name, object, true);
-        Kit::Stretch(panel);
-        return std::pair{panel, Label(panel, "Description", key, {380, 90}, {0, 0}, 36)};
-    };
-    const auto [adsPanel, adsText] = face("Ads", "prestige.choice.partial.ad");
-    const auto [couponsPanel, couponsText] = face("Coupons", "prestige.choice.partial.coupon");
-    const auto [freePanel, freeText] = face("Free", "prestige.choice.partial.free");
-    ads->SetAdsPanel(adsPanel);
-    ads->SetCouponsPanel(couponsPanel);
-    ads->SetFreeAdsPanel(freePanel);
-    ads->SetAdsDescription(adsText);
-    ads->SetCouponsDescription(couponsText);
-    ads->SetFreeAdsDescription(freeText);
+    auto* ads = Kit::AdFaces(press, "prestige.choice.partial", {380, 90}, {0, 0}, 36);
     return ads;
 }
 
@@ -117,7 +102,8 @@ Pelm::Common::Purchased::IntBuyButton* GemChoice(GameObject* row) {
 }
 
 IslandProgressWindow* BuildChoiceWindow(GameObject* canvas, LoadingWindow* loading) {
-    Kit::WindowFrame frame = Kit::CenteredWindow(canvas, "IslandProgressWindow", "prestige.choice.title", kChoicePanel);
+    Kit::WindowFrame frame =
+        Kit::CenteredWindow(canvas, "IslandProgressWindow", "prestige.choice.title", kChoicePanel);
     auto* window = frame.object->AddComponent<IslandProgressWindow>();
     window->SetCloseButtons({frame.close});
     window->SetLoadingWindow(loading);
@@ -129,8 +115,10 @@ IslandProgressWindow* BuildChoiceWindow(GameObject* canvas, LoadingWindow* loadi
     freeButton->SetFreeButton(fullPress);
     window->SetFullResetPurchase(freeButton);
 
-    window->SetAdsWatching(AdChoice(ChoiceRow(frame.panel, "PartialReset", "prestige.choice.partial.info", 0)));
-    window->SetNoResetPurchase(GemChoice(ChoiceRow(frame.panel, "NoReset", "prestige.choice.keep.info", -350)));
+    window->SetAdsWatching(
+        AdChoice(ChoiceRow(frame.panel, "PartialReset", "prestige.choice.partial.info", 0)));
+    window->SetNoResetPurchase(
+        GemChoice(ChoiceRow(frame.panel, "NoReset", "prestige.choice.keep.info", -350)));
     frame.blockPanel->transform()->SetAsLastSibling();
     return window;
 }

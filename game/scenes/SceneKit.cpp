@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "framework/localization/FormattedLocalizedTmp.h"
 #include "framework/localization/LocalizedTmp.h"
+#include "framework/ui/ads/AdsButtonsState.h"
 #include "framework/ui/layout/VerticalLayoutGroupDisplay.h"
 #include "framework/ui/progress/ImageFillProgressBar.h"
 #include "framework/ui/switches/toggles/ButtonActivityToggle.h"
@@ -136,6 +137,30 @@ Engine::UI::Button* ButtonAt(GameObject* parent, const std::string& name, const 
     return button;
 }
 
+Pelm::Ads::UI::AdsButtonsState* AdFaces(Engine::UI::Button* press, const std::string& keys,
+                                        Engine::Vector2 labelSize, Engine::Vector2 labelPosition,
+                                        float fontSize) {
+    GameObject* object = press->gameObject();
+    auto* ads = object->AddComponent<Pelm::Ads::UI::AdsButtonsState>();
+    ads->SetWatchButton(press);
+    auto face = [&](const char* name, const char* suffix) {
+        GameObject* panel = Child(name, object, true);
+        Stretch(panel);
+        return std::pair{panel,
+                         Label(panel, "Description", keys + suffix, labelSize, labelPosition, fontSize)};
+    };
+    const auto [adsPanel, adsText] = face("Ads", ".ad");
+    const auto [couponsPanel, couponsText] = face("Coupons", ".coupon");
+    const auto [freePanel, freeText] = face("Free", ".free");
+    ads->SetAdsPanel(adsPanel);
+    ads->SetCouponsPanel(couponsPanel);
+    ads->SetFreeAdsPanel(freePanel);
+    ads->SetAdsDescription(adsText);
+    ads->SetCouponsDescription(couponsText);
+    ads->SetFreeAdsDescription(freeText);
+    return ads;
+}
+
 WindowFrame CenteredWindow(GameObject* canvas, const std::string& name, const std::string& titleKey,
                            Engine::Vector2 panelSize) {
     WindowFrame frame;
@@ -149,8 +174,8 @@ WindowFrame CenteredWindow(GameObject* canvas, const std::string& name, const st
     frame.panel = Child("Panel", frame.object, true);
     Place(frame.panel, panelSize, {0, 0});
     Panel(frame.panel, "UI/panel");
-    frame.title = Label(frame.panel, "Title", titleKey, {panelSize.x - 240, 90},
-                        {0, panelSize.y / 2 - 70}, 56);
+    frame.title =
+        Label(frame.panel, "Title", titleKey, {panelSize.x - 240, 90}, {0, panelSize.y / 2 - 70}, 56);
     frame.close = ButtonAt(frame.panel, "Close", "UI/button_grey", {90, 90},
                            {panelSize.x / 2 - 65, panelSize.y / 2 - 65}, "window.close");
 
@@ -184,7 +209,9 @@ void ShownWhile::OnEnable() {
     changed_ = state->Changed().Subscribe([this](bool isOn) { Apply(isOn); });
 }
 
-void ShownWhile::OnDisable() { changed_.Disconnect(); }
+void ShownWhile::OnDisable() {
+    changed_.Disconnect();
+}
 
 void ShownWhile::Apply(bool isOn) {
     for (const auto& [object, reversed] : objects_)
@@ -229,17 +256,21 @@ Pelm::UI::Multipliers::StandartMultiplier* StepSelector(GameObject* parent, cons
 
 void AllOn::Set(std::vector<Condition> conditions) {
     conditions_.clear();
-    for (const Condition& condition : conditions) conditions_.emplace_back(condition.state, condition.reversed);
+    for (const Condition& condition : conditions)
+        conditions_.emplace_back(condition.state, condition.reversed);
 }
 
 void AllOn::OnEnable() {
     changed_.clear();
     for (const auto& [ref, reversed] : conditions_)
-        if (auto* state = ref.get()) changed_.push_back(state->Changed().Subscribe([this](bool) { Apply(); }));
+        if (auto* state = ref.get())
+            changed_.push_back(state->Changed().Subscribe([this](bool) { Apply(); }));
     Apply();
 }
 
-void AllOn::OnDisable() { changed_.clear(); }
+void AllOn::OnDisable() {
+    changed_.clear();
+}
 
 void AllOn::Apply() {
     bool all = true;
@@ -255,8 +286,8 @@ AllOn* PressableWhileAll(Engine::UI::Button* button, std::vector<Condition> cond
     return all;
 }
 
-ScrolledList ScrollList(GameObject* parent, const std::string& name, Engine::Vector2 size, Engine::Vector2 position,
-                        float spacing) {
+ScrolledList ScrollList(GameObject* parent, const std::string& name, Engine::Vector2 size,
+                        Engine::Vector2 position, float spacing) {
     ScrolledList scrolled;
     scrolled.viewport = Child(name, parent, true);
     Place(scrolled.viewport, size, position);

@@ -9,10 +9,10 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
-#include "framework/common/Event.h"
-#include "framework/ui/switches/State.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "framework/common/Event.h"
+#include "framework/ui/switches/State.h"
 
 namespace Engine::UI {
 class Button;
@@ -30,11 +30,15 @@ class ImageFillProgressBar;
 namespace Windows {
 class CenteredWindowAnimation;
 class Window;
-}
+}  // namespace Windows
 }  // namespace Pelm::UI
 
 namespace Pelm::UI::Multipliers {
 class StandartMultiplier;
+}
+
+namespace Pelm::Ads::UI {
+class AdsButtonsState;
 }
 
 namespace Pelm::UI {
@@ -80,13 +84,21 @@ Pelm::Localizations::LocalizedTmp* Label(Engine::GameObject* parent, const std::
                                          Engine::Vector2 position, float fontSize = 40);
 
 // A label whose key's text is a format filled with the values it is given.
-Pelm::Localizations::FormattedLocalizedTmp* FormattedLabel(Engine::GameObject* parent, const std::string& name,
-                                                           const std::string& key, Engine::Vector2 size,
-                                                           Engine::Vector2 position, float fontSize = 40);
+Pelm::Localizations::FormattedLocalizedTmp* FormattedLabel(Engine::GameObject* parent,
+                                                           const std::string& name, const std::string& key,
+                                                           Engine::Vector2 size, Engine::Vector2 position,
+                                                           float fontSize = 40);
 
 // A button drawn by the sprite, with the text of `labelKey` on it when the key is not empty.
 Engine::UI::Button* ButtonAt(Engine::GameObject* parent, const std::string& name, const std::string& sprite,
-                             Engine::Vector2 size, Engine::Vector2 position, const std::string& labelKey = "");
+                             Engine::Vector2 size, Engine::Vector2 position,
+                             const std::string& labelKey = "");
+
+// The button's three faces for how a rewarded ad is paid, each a label over the button: an ad
+// ("<keys>.ad"), a coupon ("<keys>.coupon") or free ("<keys>.free"); the button watches through them.
+Pelm::Ads::UI::AdsButtonsState* AdFaces(Engine::UI::Button* press, const std::string& keys,
+                                        Engine::Vector2 labelSize, Engine::Vector2 labelPosition,
+                                        float fontSize);
 
 // The parts of a pop-up window: the object that carries the window component (stretched over the
 // canvas, dimming what lies behind), its panel, the title, the close button in the panel's corner, the
@@ -179,9 +191,9 @@ ScrolledList ScrollList(Engine::GameObject* parent, const std::string& name, Eng
                         Engine::Vector2 position, float spacing);
 
 // A button on the canvas that opens the window, under every window of the canvas (its first child).
-Engine::UI::Button* WindowOpenButton(Engine::GameObject* canvas, const std::string& name, Engine::Vector2 size,
-                                     Engine::Vector2 position, const std::string& labelKey,
-                                     Pelm::UI::Windows::Window* window);
+Engine::UI::Button* WindowOpenButton(Engine::GameObject* canvas, const std::string& name,
+                                     Engine::Vector2 size, Engine::Vector2 position,
+                                     const std::string& labelKey, Pelm::UI::Windows::Window* window);
 
 // The content of a scrolled list's row ("Main": a dark panel over the whole row), which the list
 // shows while the row is in view.
@@ -189,7 +201,8 @@ Engine::GameObject* ListRowContent(Engine::GameObject* row);
 
 // A list row, built inactive, with its item component and its content (handed to the item and to `main`).
 template <class Item>
-Item* ListRow(Engine::GameObject* parent, const std::string& name, Engine::Vector2 size, Engine::GameObject*& main) {
+Item* ListRow(Engine::GameObject* parent, const std::string& name, Engine::Vector2 size,
+              Engine::GameObject*& main) {
     Engine::GameObject* object = Child(name, parent, true);
     object->SetActive(false);
     Place(object, size, {0, 0});
