@@ -42,6 +42,11 @@ constexpr float kButtonRowY = -870;
 constexpr float kButtonStep = 215;
 constexpr int kButtonPlaces = 5;
 constexpr Vector2 kMarkerSize{44, 44};
+constexpr Vector2 kSideButtonSize{120, 120};
+constexpr float kSideColumnX = 460;
+constexpr float kSideTopY = 560;
+constexpr float kSideStep = 140;
+constexpr int kSidePlaces = 6;
 
 // Binds the badge to the current training mission when the scene starts.
 class CompletionBinding : public Engine::Behaviour, public Pelm::Initialization::IInitiation {
@@ -83,6 +88,15 @@ void HudScene::PlaceButton(Engine::UI::Button* button) const {
     button->transform()->SetParent(buttons->transform(), false);
     Kit::Place(button->gameObject(), kButtonSize,
                {kButtonStep * static_cast<float>(place - kButtonPlaces / 2), 0});
+}
+
+void HudScene::PlaceSideButton(Engine::UI::Button* button, HudSide side) const {
+    GameObject* column = side == HudSide::Left ? leftButtons : rightButtons;
+    if (button == nullptr || column == nullptr) return;
+    const int place = column->transform()->childCount() % kSidePlaces;
+    button->transform()->SetParent(column->transform(), false);
+    Kit::Place(button->gameObject(), kSideButtonSize,
+               {0, (kSidePlaces - 1) * kSideStep / 2 - kSideStep * static_cast<float>(place)});
 }
 
 HudScene BuildHud(GameObject* canvas, const HudTargets& targets, StartLists& start) {
@@ -148,6 +162,10 @@ HudScene BuildHud(GameObject* canvas, const HudTargets& targets, StartLists& sta
 
     // The row of open buttons, and the markers on them.
     hud.buttons = Kit::Area(hud.root, "Buttons", {kButtonStep * kButtonPlaces, kButtonSize.y}, {0, kButtonRowY});
+    const float columnY = kSideTopY - (kSidePlaces - 1) * kSideStep / 2;
+    const Vector2 columnSize{kSideButtonSize.x, kSideStep * kSidePlaces};
+    hud.leftButtons = Kit::Area(hud.root, "LeftButtons", columnSize, {-kSideColumnX, columnY});
+    hud.rightButtons = Kit::Area(hud.root, "RightButtons", columnSize, {kSideColumnX, columnY});
     const Vector2 corner{kButtonSize.x / 2 - 14, kButtonSize.y / 2 - 14};
     auto* warehouse = hud.root->AddComponent<WarehouseInvestAvailableDisplay>();
     if (targets.warehouseButton) {

@@ -42,6 +42,9 @@ struct HudTargets {
     std::vector<Pelm::UI::Windows::Window*> coveringWindows;
 };
 
+// The two columns of smaller open buttons down the screen's sides, below the bars.
+enum class HudSide { Left, Right };
+
 struct HudScene {
     Engine::GameObject* root = nullptr;
     // The bars' group and its fade.
@@ -55,8 +58,14 @@ struct HudScene {
     // Hidden until something shows it.
     Game::UI::Hud::AppearanceTapProduct* tapHint = nullptr;
 
+    // The side columns of open buttons.
+    Engine::GameObject* leftButtons = nullptr;
+    Engine::GameObject* rightButtons = nullptr;
+
     // Moves an open button built elsewhere into the next place of the row (the row has room for five).
     void PlaceButton(Engine::UI::Button* button) const;
+    // Moves an open button into the next place, top down, of a side column (each has room for six).
+    void PlaceSideButton(Engine::UI::Button* button, HudSide side) const;
 };
 
 // A marker, hidden, on the host at `position` from its centre (what the HUD's marker displays show).
