@@ -29,8 +29,9 @@ using namespace Game::UI::Windows::Talents;
 constexpr Vector2 kPanelSize{1000, 1700};
 constexpr Vector2 kItemSize{270, 190};
 constexpr float kColumnStep = 300;
-constexpr float kFirstRowY = 500;
-constexpr float kRowStep = 215;
+// Three rows centred in the grid's area, clear of the counter above and the selected panel below.
+constexpr float kFirstRowY = 195;
+constexpr float kRowStep = 195;
 constexpr int kColumns = 3;
 // The scene's talent grid, row by row: the first tier on top.
 const std::vector<int> kGrid = {1, 2, 3, 4, 5, 6, 7, 8, 9};
@@ -141,7 +142,7 @@ TalentsWindowScene BuildTalentsWindow(GameObject* canvas, StartLists& start) {
     talents->SetImprovedTalentsCounterDisplay(
         FormattedLabel(gridObject, "Counter", "talents.levels_bought", {900, 56}, {0, 365}, 36));
     std::vector<TalentItem*> items;
-    GameObject* grid = Area(gridObject, "Grid", {kPanelSize.x, 640}, {0, -50});
+    GameObject* grid = Area(gridObject, "Grid", {kPanelSize.x, 600}, {0, -20});
     for (std::size_t place = 0; place < kGrid.size(); ++place)
         items.push_back(Item(grid, kGrid[place], static_cast<int>(place)));
     talents->SetTalentItems(items);
@@ -165,7 +166,7 @@ TalentsWindowScene BuildTalentsWindow(GameObject* canvas, StartLists& start) {
     start.Spread.push_back(checker);
     start.Spread.push_back(window);
     start.Destroyable.push_back(window);
-    return {window, open};
+    return {window, open, available};
 }
 
 }  // namespace Game::Scenes

@@ -14,12 +14,18 @@ namespace Engine::UI {
 class Button;
 }
 
+namespace Pelm::Switches::Common {
+class Switch;
+}
+
 namespace Game::Scenes {
 
 struct TalentsWindowScene {
     Game::UI::Windows::Talents::TalentsWindow* window = nullptr;
     // For the HUD's row.
     Engine::UI::Button* openButton = nullptr;
+    // On once the first prestige has been made; the court's button follows it too.
+    Pelm::Switches::Common::Switch* afterFirstPrestige = nullptr;
 };
 
 // The window joins the canvas inactive and starts with the frame-spread list. The open button goes
