@@ -256,6 +256,15 @@ STAFF = {
     "OrderManagers/manager_1": ((90, 120, 90), (130, 90, 50)),
     "OrderManagers/manager_2": ((160, 90, 120), (60, 40, 30)),
     "OrderManagers/manager_3": ((70, 70, 90), (210, 200, 180)),
+    # The royal court's masters: the ordinary one of a position (x1) and its premium one (x2) in gold.
+    "RoyalCourt/master_11": ((60, 120, 80), (100, 70, 40)),
+    "RoyalCourt/master_12": ((210, 170, 50), (100, 70, 40)),
+    "RoyalCourt/master_21": ((60, 90, 160), (190, 180, 160)),
+    "RoyalCourt/master_22": ((210, 170, 50), (190, 180, 160)),
+    "RoyalCourt/master_31": ((140, 80, 50), (40, 30, 25)),
+    "RoyalCourt/master_32": ((210, 170, 50), (40, 30, 25)),
+    "RoyalCourt/master_41": ((120, 60, 130), (170, 110, 60)),
+    "RoyalCourt/master_42": ((210, 170, 50), (170, 110, 60)),
 }
 
 

@@ -97,6 +97,10 @@
 #include "game/ui/windows/research/ProductNotOpenWindow.h"
 #include "game/ui/windows/rewards/RewardWindows.h"
 #include "game/scenes/TalentsWindowScene.h"
+#include "game/scenes/AchievementsWindowScene.h"
+#include "game/scenes/RoyalCourtWindowScene.h"
+#include "game/ui/achievements/AchievementsWindow.h"
+#include "game/ui/royalcourt/RoyalCourtWindow.h"
 #include "game/ui/windows/talents/TalentsWindow.h"
 #include "game/ui/windows/warehouse/WarehouseWindow.h"
 #include "game/ui/world/ClosedRegionSelector.h"
@@ -342,6 +346,8 @@ void BuildGameScene(const SceneSettings& settings) {
     // The orders over the windows above; the map's order factories open theirs.
     const OrderWindows orders = BuildOrderWindows(canvas, start);
     const TalentsWindowScene talents = BuildTalentsWindow(canvas, start);
+    const AchievementsWindowScene achievements = BuildAchievementsWindow(canvas, start);
+    const RoyalCourtWindowScene court = BuildRoyalCourtWindow(canvas, start, talents.afterFirstPrestige);
     BuildOrderFactorySelector(map.map, map.taps, orders.factory, start);
     // The map's open rare mines open theirs.
     Game::UI::RareOres::RareMineWindow* rareMineWindow = BuildRareMineWindow(canvas, start);
@@ -369,11 +375,13 @@ void BuildGameScene(const SceneSettings& settings) {
                                   orders.lock,           orders.factory,          orders.managers,
                                   orders.rewardPreview,  orders.reward,           prestige.prestige,
                                   prestige.choice,       offlineEarningsWindow, rareMineWindow,
-                                  talents.window};
+                                  talents.window,        achievements.window,   court.window};
     const HudScene hud = BuildHud(canvas, hudTargets, start);
     hud.PlaceButton(orders.openButton);
     hud.PlaceButton(prestige.open);
     hud.PlaceButton(talents.openButton);
+    hud.PlaceSideButton(achievements.openButton, HudSide::Right);
+    hud.PlaceSideButton(court.openButton, HudSide::Right);
 
     GameObject* interstitialObject = Child("InterstitialAdTime", canvas, true);
     auto* interstitialTimer = Child("Timer", interstitialObject, true)->AddComponent<Engine::UI::Text>();

@@ -38,6 +38,12 @@
 #include "game/scenes/PrestigeWindowsScene.h"
 #include "game/scenes/HudScene.h"
 #include "game/ui/hud/AppearanceTapProduct.h"
+#include "game/model/progression/royalcourt/RoyalCourtState.h"
+#include "game/model/state/StateTutorial.h"
+#include "game/scenes/AchievementsWindowScene.h"
+#include "game/scenes/RoyalCourtWindowScene.h"
+#include "game/ui/achievements/AchievementsWindow.h"
+#include "game/ui/royalcourt/RoyalCourtWindow.h"
 #include "game/scenes/FactoryWindowScene.h"
 #include "game/scenes/OfflineEarningsScene.h"
 #include "game/scenes/ResearchWindowScene.h"
@@ -294,4 +300,34 @@ TEST_F(WindowTexts, ThePrestigeScreensHaveTheirTextsInTheTenShippedLanguages) {
     Frames(1);
     check(prestige.loading->gameObject(), "loading");
     EXPECT_FALSE(prestige.loading->IsSwitching());
+}
+
+TEST_F(WindowTexts, TheAchievementsAndCourtWindowsHaveTheirTextsInTheTenShippedLanguages) {
+    StartGame();
+    const Game::Scenes::AchievementsWindowScene achievements = Game::Scenes::BuildAchievementsWindow(canvas, start);
+    const Game::Scenes::RoyalCourtWindowScene court = Game::Scenes::BuildRoyalCourtWindow(canvas, start, nullptr);
+    RunStart();
+
+    const std::vector<int> languages = ShippedLanguages();
+    ASSERT_EQ(languages.size(), 10u);
+    auto check = [&](Engine::GameObject* root, const char* state) { ExpectTexts(root, state, languages); };
+    achievements.window->Open();
+    Settle();
+    check(achievements.window->gameObject(), "achievements, none completed");
+    check(achievements.openButton->gameObject(), "achievements button");
+    Model().StateTutorial()->SetComplete();
+    Frames(2);
+    check(achievements.window->gameObject(), "achievements, the tutorial's to receive");
+    achievements.window->Close();
+    Settle();
+
+    auto& positions = Model().Island()->RoyalCourt();
+    court.window->Open();
+    Settle();
+    check(court.window->gameObject(), "court, nobody serving");
+    positions.GetItem(1)->HireOrdinaryMaster();
+    positions.GetItem(4)->PurchasePremiumMaster();
+    Frames(2);
+    check(court.window->gameObject(), "court, a timed and a premium master");
+    check(court.openButton->gameObject(), "court button");
 }
