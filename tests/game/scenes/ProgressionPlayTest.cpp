@@ -1,9 +1,10 @@
 // The progression features played in the game scene itself, each run ended as the application ends
-// it and the next one started from its save: training missions collected, a daily mission collected
-// on one day and again on the next (the clock moved on between two starts), an achievement received,
-// talent levels bought by presses in the talents window, and a court master hired for influence who
-// serves across a restart and leaves when the hire time of play has run out. After every step the
-// progression slices of the save come back from the model the next start builds.
+// it and the next one started from its save: training missions collected in the training window, a
+// daily mission collected in the daily window on one day and again on the next (the clock moved on
+// between two starts), an achievement received, talent levels bought by presses in the talents
+// window, and a court master hired for influence who serves across a restart and leaves when the
+// hire time of play has run out. After every step the progression slices of the save come back from
+// the model the next start builds.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -32,7 +33,10 @@
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/LiveSceneFixture.h"
 #include "game/ui/input/TapOnButton.h"
+#include "game/ui/missions/MissionsWindow.h"
+#include "game/ui/missions/TrainingMissionsWindow.h"
 #include "game/ui/windows/WindowTestKit.h"
+#include "game/ui/windows/offline/OfflineEarningsWindow.h"
 #include "game/ui/windows/talents/TalentsWindow.h"
 
 namespace {
@@ -119,29 +123,48 @@ protected:
     static DailyMission& Daily(int index) { return *Island().Missions().DailyMissions().GetItem(index); }
     static double Group(BonusType type) { return GlobalBonuses::Get(type).Value(); }
 
-    // What the training window's collect button does, for the mission shown.
+    // The mission collected by the training window's collect button.
     static void CollectTraining(int id, double gold) {
         ASSERT_EQ(Training().MissionState().Id(), id);
         ASSERT_TRUE(Training().MissionState().IsCompleted());
+        auto* window = OnCanvas<Game::UI::Windows::TrainingMissions::TrainingMissionsWindow>();
+        ASSERT_NE(window, nullptr);
         const double before = Gold().Value();
-        Training().MissionState().Collect();
+        ASSERT_NO_FATAL_FAILURE(Press(Canvas(), "Hud/LeftButtons/OpenTrainingMissions"));
+        ASSERT_NO_FATAL_FAILURE(Press(window->gameObject(), "Panel/Mission/Collect"));
+        window->Close();
+        Frames(70);
         EXPECT_DOUBLE_EQ(Gold().Value(), before + gold);
         EXPECT_EQ(Training().LastCollectedMissionId(), id);
     }
-    // What the daily window's row does for a profit mission once today's target is earned.
+    // Today's profit mission earned and collected by its row's button in the daily window.
     static void EarnAndCollectDailyProfit() {
         DailyMission& profit = Daily(1);
         ASSERT_EQ(profit.Config().MissionType, Game::Core::World::Missions::Data::MissionType::Profit);
         ASSERT_FALSE(profit.IsCompleted());
         Gold().Add(profit.TargetProgress());
         ASSERT_TRUE(profit.IsCompleted());
+        auto* window = OnCanvas<Game::UI::Windows::Missions::MissionsWindow>();
+        ASSERT_NE(window, nullptr);
         const int gems = Gems();
-        profit.Collect();
-        profit.Collect();  // a second press pays nothing
+        ASSERT_NO_FATAL_FAILURE(Press(Canvas(), "Hud/LeftButtons/OpenDailyMissions"));
+        GameObject* row = nullptr;
+        for (auto* item : window->GetComponentInChildren<Game::UI::Windows::Missions::DailyMissionsDisplay>(true)->Items())
+            if (item->Mission() == &profit) row = item->gameObject();
+        ASSERT_NE(row, nullptr);
+        ASSERT_NO_FATAL_FAILURE(Press(row, "Collect"));
+        window->Close();
+        Frames(70);
+        profit.Collect();  // once more: pays nothing
         EXPECT_EQ(Gems(), gems + profit.Config().RewardCount);
         EXPECT_TRUE(profit.IsCollected());
     }
 
+    template <class T>
+    static T* OnCanvas() {
+        GameObject* canvas = Canvas();
+        return canvas ? canvas->GetComponentInChildren<T>(true) : nullptr;
+    }
     static GameObject* Canvas() {
         auto* canvas = Engine::FindObjectOfType<Game::TapOnButton>();
         return canvas ? canvas->gameObject() : nullptr;
@@ -226,6 +249,12 @@ TEST_F(ProgressionPlayTest, MissionsAcrossADayAnAchievementTalentsAndAMasterWhoL
         SCOPED_TRACE("the next day");
         ASSERT_NO_FATAL_FAILURE(Restart(Engine::TimeSpan::FromDays(1)));
     }
+    // A day away: the offline earnings are offered first; the player turns them down.
+    auto* offline = OnCanvas<Game::UI::Windows::OfflineEarningsWindow>();
+    ASSERT_NE(offline, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return offline->State() == Pelm::UI::Windows::Window::StateWindow::Open; }));
+    offline->Close();
+    Frames(70);
     const auto nextDay = Island().Missions().GetStateData().DailyMissions;
     EXPECT_EQ(nextDay.LastUpdateDate, Engine::Clock::Today().ToFileTime());
     EXPECT_NE(nextDay.LastUpdateDate, firstDay);
