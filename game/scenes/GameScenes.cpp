@@ -65,6 +65,7 @@
 #include "game/model/saving/SavingGame.h"
 #include "game/model/state/GameInfo.h"
 #include "game/model/state/GameInfoInitializer.h"
+#include "game/scenes/ArtifactsWindowScene.h"
 #include "game/scenes/ExpeditionWindowScene.h"
 #include "game/scenes/FactoryWindowScene.h"
 #include "game/scenes/HudScene.h"
@@ -81,6 +82,7 @@
 #include "game/scenes/StartLists.h"
 #include "game/scenes/TutorialScene.h"
 #include "game/scenes/WarehouseWindowScene.h"
+#include "game/ui/artifacts/ArtifactsWindow.h"
 #include "game/ui/boot/PreloadGameDisplay.h"
 #include "game/ui/boot/PreloadProgressBar.h"
 #include "game/ui/boot/PreloadWindow.h"
@@ -351,6 +353,7 @@ void BuildGameScene(const SceneSettings& settings) {
     // The map's open rare mines open theirs.
     Game::UI::RareOres::RareMineWindow* rareMineWindow = BuildRareMineWindow(canvas, start);
     BuildRareMineSelector(map.map, map.rareMines, rareMineWindow, start);
+    const ArtifactsScene artifacts = BuildArtifactsWindows(canvas, start);
     map.regionSelector->SetProductNotOpenWindow(
         [window = research.productNotOpen](Game::IslandRegion& region) -> Pelm::UI::Windows::Window* {
             window->Open(region);
@@ -376,13 +379,16 @@ void BuildGameScene(const SceneSettings& settings) {
                                   orders.lock,           orders.factory,          orders.managers,
                                   orders.rewardPreview,  orders.reward,           prestige.prestige,
                                   prestige.choice,       offlineEarningsWindow, rareMineWindow,
-                                  talents.window,          missions.training,       missions.daily};
+                                  talents.window,          missions.training,       missions.daily,
+                                  artifacts.window,        artifacts.lock};
     const HudScene hud = BuildHud(canvas, hudTargets, start);
     hud.PlaceButton(orders.openButton);
     hud.PlaceButton(prestige.open);
     hud.PlaceButton(talents.openButton);
     hud.PlaceSideButton(missions.dailyButton, HudSide::Left);
     hud.PlaceSideButton(missions.trainingButton, HudSide::Left);
+    hud.PlaceSideButton(artifacts.openButton, HudSide::Right);
+    BuildRareOreBar(hud, artifacts.window, start);
     // The tutorial over every window, pointing into them.
     BuildTutorial({map, factoryWindow.window, research.productNotOpen, warehouseWindow, warehouse.openButton,
                    research.research, research.openButton, expedition.expedition, hud.tapHint->gameObject()},
