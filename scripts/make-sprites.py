@@ -203,6 +203,38 @@ TALENTS = {
     ))
 }
 
+# The artifacts: one outline a slot kind, a metal a kind (the fourth is the store's), the group's in steel.
+def _at(shape, du=0.0, dv=0.0):
+    return lambda u, v: shape(u - du, v - dv)
+
+
+ARTIFACT_SHAPES = {
+    "enlightenment": (rounded_rect(0.7, 0.85, 0.1),
+                      lambda u, v: abs(u + 0.5) < 0.07 or (u > -0.3 and abs(v - 0.3) < 0.05) or (u > -0.3 and abs(v) < 0.05)),
+    "weapon": (union(polygon([(-0.13, -0.2), (0.13, -0.2), (0.13, 0.7), (0, 0.97), (-0.13, 0.7)]),
+                     _at(rounded_rect(0.5, 0.09, 0.04), 0, -0.27), _at(rounded_rect(0.09, 0.3, 0.03), 0, -0.6),
+                     circle(0.13, 0, -0.88)),
+               lambda u, v: abs(u) < 0.03 and v > -0.15),
+    "shield": (polygon([(-0.8, 0.85), (0.8, 0.85), (0.8, 0.1), (0, -0.95), (-0.8, 0.1)]),
+               lambda u, v: abs(u) < 0.08 or abs(v - 0.3) < 0.08),
+    "ring": (union(minus(circle(0.7, 0, -0.2), circle(0.46, 0, -0.2)), _at(regular(6, 0.3, math.pi / 6), 0, 0.62)),
+             _at(regular(6, 0.16, math.pi / 6), 0, 0.62)),
+    "armor": (polygon([(-0.55, 0.85), (-0.2, 0.7), (0.2, 0.7), (0.55, 0.85), (0.9, 0.45), (0.6, 0.2), (0.6, -0.9),
+                       (-0.6, -0.9), (-0.6, 0.2), (-0.9, 0.45)]),
+              lambda u, v: abs(u) < 0.05 and v < 0.6),
+    "necklace": (union(minus(lambda u, v: (u / 0.8) ** 2 + ((v - 0.2) / 0.75) ** 2 <= 1,
+                             lambda u, v: (u / 0.66) ** 2 + ((v - 0.2) / 0.61) ** 2 <= 1),
+                       polygon([(0, -0.2), (0.32, -0.6), (0, -0.98), (-0.32, -0.6)])),
+                 polygon([(0, -0.4), (0.14, -0.6), (0, -0.8), (-0.14, -0.6)])),
+}
+ARTIFACT_METALS = ((176, 112, 64), (180, 186, 196), (232, 190, 60), (60, 190, 180))
+
+# The rarities: a cut stone in each rarity's colour.
+RARITIES = {
+    "common": (191, 191, 191), "uncommon": (89, 209, 0), "rare": (77, 179, 255),
+    "epic": (196, 77, 255), "legendary": (255, 222, 77), "mythical": (255, 26, 69),
+}
+
 CURRENCIES = {
     "gold": (circle(0.9), (240, 190, 40), circle(0.55)),
     "gem": (polygon([(0, -0.95), (0.85, 0.2), (0.5, 0.7), (-0.5, 0.7), (-0.85, 0.2)]), (70, 200, 220), None),
@@ -304,6 +336,14 @@ def main():
         write_png("Icons/RareOres/" + name, 96, 96, render(96, 96, icon(shape, colour, detail)))
     for name, (shape, colour, detail) in TALENTS.items():
         write_png("Icons/Talents/" + name, 96, 96, render(96, 96, icon(shape, colour, detail)))
+    for kind, (shape, detail) in ARTIFACT_SHAPES.items():
+        for number, metal in enumerate(ARTIFACT_METALS, 1):
+            write_png("Icons/Artifacts/%s_%d" % (kind, number), 96, 96, render(96, 96, icon(shape, metal, detail)))
+        write_png("Icons/Artifacts/group_" + kind, 96, 96, render(96, 96, icon(shape, (110, 130, 160), detail)))
+    gem = polygon([(0, -0.95), (0.85, 0.2), (0.5, 0.7), (-0.5, 0.7), (-0.85, 0.2)])
+    for name, colour in RARITIES.items():
+        write_png("Icons/Artifacts/rarity_" + name, 96, 96,
+                  render(96, 96, icon(gem, colour, polygon([(0, -0.5), (0.4, 0.2), (-0.4, 0.2)]))))
     for name, (shape, colour, detail) in CURRENCIES.items():
         write_png("Icons/Currencies/" + name, 64, 64, render(64, 64, icon(shape, colour, detail)))
     # The reward lines of orders and offers: the currency's picture, larger.
@@ -361,6 +401,14 @@ def main():
         box = ui_box((250, 244, 230), (232, 222, 200), (120, 92, 60), 0.9, 0.1)
         write_png("UI/" + name, 96, 96,
                   render(96, 96, lambda u, v, box=box, mark=mark: (70, 56, 40, 255) if mark(u, v) else box(u, v)))
+
+    # The tutorial's pointing arrow, one picture per direction it points.
+    arrow = union(rounded_rect(0.2, 0.4, 0.06), polygon([(-0.62, -0.35), (0.62, -0.35), (0, -0.95)]))
+    turns = {"down": lambda u, v: (u, v), "up": lambda u, v: (u, -v),
+             "left": lambda u, v: (v, u), "right": lambda u, v: (v, -u)}
+    for name, turn in turns.items():
+        write_png("UI/arrow_" + name, 96, 96,
+                  render(96, 96, icon(lambda u, v, turn=turn: arrow(*turn(u, v)), (250, 200, 60))))
 
     write_png("Ads/banner", 320, 50,
               render(320, 50, lambda u, v: (mix((50, 50, 60), (80, 80, 96), (v + 1) / 2) + (255,)), samples=1))

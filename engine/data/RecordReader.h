@@ -11,9 +11,9 @@
 
 #include <simdjson.h>
 
-#include <bitset>
 #include <cmath>
 #include <concepts>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <type_traits>
@@ -63,6 +63,43 @@ struct TextNumber {
 // False for a null (nothing is read); any other value that is not a number gives up.
 bool ReadNumber(JsonValue& value, TextNumber& n);
 
+// Whether the number that starts there is written as an integer (no fraction, no exponent).
+inline bool IsIntegerText(const char* number) {
+    for (const char* p = number;; ++p) {
+        switch (*p) {
+            case '-':
+            case '0':
+            case '1':
+            case '2':
+            case '3':
+            case '4':
+            case '5':
+            case '6':
+            case '7':
+            case '8':
+            case '9':
+                continue;
+            case '.':
+            case 'e':
+            case 'E':
+                return false;
+            default:
+                return true;
+        }
+    }
+}
+
+// The common case of a number read as a double: any number in double's range,
+// read straight away (an integer's nearest double is the same). False leaves
+// the value where it was, for the full reading.
+inline bool TryReadDouble(JsonValue& value, double& out) {
+    const char* const token = value.raw_json_token().data();
+    if (value.get_double().get(out) != simdjson::SUCCESS) return false;
+    // Only "-0" differs: the document takes it as the integer 0.
+    if (out == 0 && std::signbit(out) && IsIntegerText(token)) out = 0;
+    return true;
+}
+
 // The key as the text has it when it holds no backslash (no field name has
 // one), so the common key is compared where it lies; only a key with an
 // escape is unescaped first.
@@ -80,6 +117,25 @@ inline std::string_view KeyOf(simdjson::ondemand::field& field) {
 // Reads the value into out; a null leaves out as it is, as the document does.
 template <class T>
 void ReadTextValue(JsonValue& value, T& out, std::size_t depth);
+
+// A field or an item: the common cases of the scalars in place, everything
+// else (and every case that needs care) through ReadTextValue.
+template <class T>
+__attribute__((always_inline)) inline void ReadMember(JsonValue& value, T& out, std::size_t depth) {
+    if constexpr (std::is_same_v<T, bool>) {
+        if (value.get_bool().get(out) != simdjson::SUCCESS) NullOrAbandon(value);
+    } else if constexpr (std::is_integral_v<T>) {
+        std::int64_t whole = 0;
+        if (value.get_int64().get(whole) == simdjson::SUCCESS)
+            out = ClampInteger<T>(whole);
+        else
+            ReadTextValue(value, out, depth);
+    } else if constexpr (std::is_same_v<T, double>) {
+        if (!TryReadDouble(value, out)) ReadTextValue(value, out, depth);
+    } else {
+        ReadTextValue(value, out, depth);
+    }
+}
 
 // One declared field: its name, where it lies in the record and how it is read.
 struct FieldSlot {
@@ -108,40 +164,83 @@ const std::vector<FieldSlot>& FieldSlots(T& record) {
     return slots;
 }
 
-template <Record T>
-void ReadFields(simdjson::ondemand::object object, T& record, std::size_t depth) {
-    const std::vector<FieldSlot>& slots = FieldSlots(record);
-    const std::size_t count = slots.size();
-    // Which fields were met: a bit each for the first 256, then a list.
-    std::bitset<256> seenFirst;
-    std::vector<bool> seenRest;
-    const auto seenBefore = [&](std::size_t index) {
-        if (index < seenFirst.size()) {
-            const bool was = seenFirst[index];
-            seenFirst[index] = true;
+// Which fields of a record were met: a bit each for the first 64, then a list.
+class SeenFields {
+public:
+    // Marks the field and tells whether it was met before.
+    bool Mark(std::size_t index) {
+        if (index < 64) {
+            const std::uint64_t bit = std::uint64_t{1} << index;
+            const bool was = (first_ & bit) != 0;
+            first_ |= bit;
             return was;
         }
-        if (seenRest.empty()) seenRest.resize(count);
-        const bool was = seenRest[index];
-        seenRest[index] = true;
+        index -= 64;
+        if (rest_.size() <= index) rest_.resize(index + 1);
+        const bool was = rest_[index];
+        rest_[index] = true;
         return was;
-    };
-    auto* const base = reinterpret_cast<unsigned char*>(&record);
-    std::size_t next = 0;  // what this code wrote comes in declaration order
-    for (auto member : object) {
-        simdjson::ondemand::field field;
-        Take(std::move(member), field);
-        const std::string_view key = KeyOf(field);
-        std::size_t index = next < count && slots[next].name == key ? next : count;
-        for (std::size_t i = 0; index == count && i < count; ++i)
-            if (slots[i].name == key) index = i;
-        if (index == count) {
-            SkipValue(field.value(), depth);  // a key the record does not declare
-            continue;
+    }
+
+    // Marks a field met for the first time.
+    __attribute__((always_inline)) void Note(std::size_t index) {
+        if (index < 64)
+            first_ |= std::uint64_t{1} << index;
+        else
+            static_cast<void>(Mark(index));
+    }
+
+private:
+    std::uint64_t first_ = 0;
+    std::vector<bool> rest_;
+};
+
+// A field whose key did not come in declaration order (or has an escape):
+// found among all the declared ones; a key the record does not declare is
+// read through.
+template <Record T>
+void ReadFieldAnywhere(simdjson::ondemand::field& field, T& record, SeenFields& seen, std::size_t depth) {
+    const std::vector<FieldSlot>& slots = FieldSlots(record);
+    const std::string_view key = KeyOf(field);
+    std::size_t index = 0;
+    while (index < slots.size() && slots[index].name != key) ++index;
+    if (index == slots.size()) return SkipValue(field.value(), depth);
+    if (seen.Mark(index)) Abandon();  // the document keeps the last of repeated keys
+    slots[index].read(field.value(), reinterpret_cast<unsigned char*>(&record) + slots[index].offset, depth);
+}
+
+template <Record T>
+void ReadFields(simdjson::ondemand::object object, T& record, std::size_t depth) {
+    SeenFields seen;
+    auto member = object.begin();
+    const auto end = object.end();
+    // What this code wrote comes in declaration order: walk the declared fields
+    // beside the text, each key compared where it lies. A field the text does
+    // not have is passed over; the key in hand waits for the next declared one.
+    simdjson::ondemand::field field;
+    bool inHand = false;
+    std::size_t index = 0;
+    IsleVisitFields(record, [&](const char* name, auto& value) __attribute__((always_inline)) {
+        const std::size_t at = index++;
+        if (!inHand) {
+            if (!(member != end)) return;
+            Take(*member, field);
+            inHand = true;
         }
-        if (seenBefore(index)) Abandon();  // the document keeps the last of repeated keys
-        next = index + 1;
-        slots[index].read(field.value(), base + slots[index].offset, depth);
+        if (!field.key().unsafe_is_equal(std::string_view(name))) return;
+        seen.Note(at);
+        ReadMember(field.value(), value, depth);
+        inHand = false;
+        ++member;
+    });
+    // The rest, in whatever order it comes.
+    if (inHand) {
+        ReadFieldAnywhere(field, record, seen, depth);
+        ++member;
+    }
+    for (; member != end; ++member) {
+        Take(*member, field);
+        ReadFieldAnywhere(field, record, seen, depth);
     }
 }
 
@@ -176,19 +275,21 @@ void ReadTextValue(JsonValue& value, T& out, std::size_t depth) {
                 break;
         }
     } else if constexpr (std::is_floating_point_v<T>) {
-        TextNumber n;
-        if (!ReadNumber(value, n)) return;
         double d = 0;
-        switch (n.kind) {
-            case NumberKind::Signed:
-                d = static_cast<double>(n.i);
-                break;
-            case NumberKind::Unsigned:
-                d = static_cast<double>(n.u);
-                break;
-            case NumberKind::Float:
-                d = n.d;
-                break;
+        if (!TryReadDouble(value, d)) {
+            TextNumber n;
+            if (!ReadNumber(value, n)) return;
+            switch (n.kind) {
+                case NumberKind::Signed:
+                    d = static_cast<double>(n.i);
+                    break;
+                case NumberKind::Unsigned:
+                    d = static_cast<double>(n.u);
+                    break;
+                case NumberKind::Float:
+                    d = n.d;
+                    break;
+            }
         }
         if constexpr (std::is_same_v<T, float>) {
             constexpr double kMax = std::numeric_limits<float>::max();
@@ -216,7 +317,7 @@ void ReadTextValue(JsonValue& value, T& out, std::size_t depth) {
                 ReadTextValue(item, read, depth + 1);
                 out.push_back(read);
             } else {
-                ReadTextValue(item, out.emplace_back(), depth + 1);
+                ReadMember(item, out.emplace_back(), depth + 1);
             }
         }
     } else if constexpr (IsOptional<T>::value) {

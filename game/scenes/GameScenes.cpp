@@ -65,6 +65,7 @@
 #include "game/model/saving/SavingGame.h"
 #include "game/model/state/GameInfo.h"
 #include "game/model/state/GameInfoInitializer.h"
+#include "game/scenes/ArtifactsWindowScene.h"
 #include "game/scenes/ExpeditionWindowScene.h"
 #include "game/scenes/FactoryWindowScene.h"
 #include "game/scenes/HudScene.h"
@@ -79,10 +80,13 @@
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/StaffWindowsScene.h"
 #include "game/scenes/StartLists.h"
+#include "game/scenes/TutorialScene.h"
 #include "game/scenes/WarehouseWindowScene.h"
+#include "game/ui/artifacts/ArtifactsWindow.h"
 #include "game/ui/boot/PreloadGameDisplay.h"
 #include "game/ui/boot/PreloadProgressBar.h"
 #include "game/ui/boot/PreloadWindow.h"
+#include "game/ui/hud/AppearanceTapProduct.h"
 #include "game/ui/input/TapOnButton.h"
 #include "game/ui/missions/MissionsWindow.h"
 #include "game/ui/missions/TrainingMissionsWindow.h"
@@ -355,6 +359,7 @@ void BuildGameScene(const SceneSettings& settings) {
     // The map's open rare mines open theirs.
     Game::UI::RareOres::RareMineWindow* rareMineWindow = BuildRareMineWindow(canvas, start);
     BuildRareMineSelector(map.map, map.rareMines, rareMineWindow, start);
+    const ArtifactsScene artifacts = BuildArtifactsWindows(canvas, start);
     map.regionSelector->SetProductNotOpenWindow(
         [window = research.productNotOpen](Game::IslandRegion& region) -> Pelm::UI::Windows::Window* {
             window->Open(region);
@@ -381,15 +386,22 @@ void BuildGameScene(const SceneSettings& settings) {
                                   orders.rewardPreview,  orders.reward,           prestige.prestige,
                                   prestige.choice,       offlineEarningsWindow, rareMineWindow,
                                   talents.window,          missions.training,       missions.daily,
-                                  achievements.window,     court.window};
+                                  artifacts.window,        artifacts.lock,          achievements.window,
+                                  court.window};
     const HudScene hud = BuildHud(canvas, hudTargets, start);
     hud.PlaceButton(orders.openButton);
     hud.PlaceButton(prestige.open);
     hud.PlaceButton(talents.openButton);
     hud.PlaceSideButton(missions.dailyButton, HudSide::Left);
     hud.PlaceSideButton(missions.trainingButton, HudSide::Left);
+    hud.PlaceSideButton(artifacts.openButton, HudSide::Right);
     hud.PlaceSideButton(achievements.openButton, HudSide::Right);
     hud.PlaceSideButton(court.openButton, HudSide::Right);
+    BuildRareOreBar(hud, artifacts.window, start);
+    // The tutorial over every window, pointing into them.
+    BuildTutorial({map, factoryWindow.window, research.productNotOpen, warehouseWindow, warehouse.openButton,
+                   research.research, research.openButton, expedition.expedition, hud.tapHint->gameObject()},
+                  start);
 
     GameObject* interstitialObject = Child("InterstitialAdTime", canvas, true);
     auto* interstitialTimer = Child("Timer", interstitialObject, true)->AddComponent<Engine::UI::Text>();

@@ -12,8 +12,6 @@
 #include "framework/ui/ads/AdsButtonsState.h"
 #include "framework/ui/progress/ImageFillProgressBar.h"
 #include "framework/ui/switches/State.h"
-#include "framework/ui/tabs/SwitchableTabItem.h"
-#include "framework/ui/tabs/SwitchableTabs.h"
 #include "framework/ui/timers/TimerDisplay.h"
 #include "game/model/progression/rareores/RareMineDisplay.h"
 #include "game/scenes/SceneKit.h"
@@ -158,22 +156,10 @@ RareMineWindow* BuildRareMineWindow(GameObject* canvas, StartLists& start) {
     // The two tabs and their pages; the production page comes first at every opening.
     GameObject* tabsObject = Area(frame.panel, "Tabs", {kPageSize.x, 100}, {0, kPanelSize.y / 2 - 190});
     GameObject* pages = Area(frame.panel, "Pages", kPageSize, {0, kPageY});
-    const char* const names[] = {"Production", "Warehouse"};
-    const char* const keys[] = {"rare_mine.tab.production", "rare_mine.tab.warehouse"};
-    std::vector<Engine::Ref<Pelm::UI::SwitchableTabItem>> tabItems;
-    GameObject* page[2];
-    for (int i = 0; i < 2; ++i) {
-        page[i] = Child(std::string(names[i]) + "Page", pages, true);
-        Kit::Stretch(page[i]);
-        Engine::UI::Button* tabButton = Kit::ButtonAt(tabsObject, std::string(names[i]) + "Tab", "UI/button_grey",
-                                                      {420, 90}, {-220.0f + 440.0f * static_cast<float>(i), 0}, keys[i]);
-        auto* tab = tabButton->gameObject()->AddComponent<Pelm::UI::SwitchableTabItem>();
-        tab->SetButton(tabButton);
-        Kit::TabLook(tabButton, tab);
-        Kit::ShowWhile(tabButton->gameObject(), tab, {{page[i]}});
-        tabItems.emplace_back(tab);
-    }
-    tabsObject->AddComponent<Pelm::UI::SwitchableTabs>()->SetTabs(std::move(tabItems));
+    const Kit::TabbedPages tabbed = Kit::TabPages(
+        tabsObject, pages, {{"Production", "rare_mine.tab.production"}, {"Warehouse", "rare_mine.tab.warehouse"}},
+        {420, 90}, 440);
+    GameObject* const page[] = {tabbed.pages[0], tabbed.pages[1]};
 
     RareMineProductionTab* production = BuildProductionTab(page[0]);
     GameObject* upgradeObject = Area(page[1], "Upgrade", kTimedUpgradePageSize, {0, kPageSize.y / 2 - 300});

@@ -12,8 +12,6 @@
 #include "framework/ui/progress/ImageFillProgressBar.h"
 #include "framework/ui/purchased/DoubleBuyButton.h"
 #include "framework/ui/switches/State.h"
-#include "framework/ui/tabs/SwitchableTabItem.h"
-#include "framework/ui/tabs/SwitchableTabs.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/TimedUpgradeScene.h"
 #include "game/ui/widgets/MultipleUpgradeButton.h"
@@ -173,23 +171,13 @@ ResearchTreeWindow* BuildResearchWindow(GameObject* canvas, StartLists& start, G
     // The three tabs and their pages; the research page comes first at every opening.
     GameObject* tabsObject = Area(frame.panel, "Tabs", {kPageSize.x, 100}, {0, kPanelSize.y / 2 - 190});
     GameObject* pages = Area(frame.panel, "Pages", kPageSize, {0, kPageY});
-    const char* const names[] = {"Research", "Knowledge", "Upgrade"};
-    const char* const keys[] = {"research.tab.research", "research.tab.knowledge", "research.tab.upgrade"};
-    std::vector<Engine::Ref<Pelm::UI::SwitchableTabItem>> tabItems;
-    GameObject* page[3];
-    for (int i = 0; i < 3; ++i) {
-        page[i] = Child(std::string(names[i]) + "Page", pages, true);
-        Kit::Stretch(page[i]);
-        Engine::UI::Button* tabButton = Kit::ButtonAt(tabsObject, std::string(names[i]) + "Tab", "UI/button_grey",
-                                                      {300, 90}, {-310.0f + 310.0f * static_cast<float>(i), 0}, keys[i]);
-        auto* tab = tabButton->gameObject()->AddComponent<Pelm::UI::SwitchableTabItem>();
-        tab->SetButton(tabButton);
-        Kit::TabLook(tabButton, tab);
-        Kit::ShowWhile(tabButton->gameObject(), tab, {{page[i]}});
-        tabItems.emplace_back(tab);
-        upgradeTab = tabButton->gameObject();  // the last one
-    }
-    tabsObject->AddComponent<Pelm::UI::SwitchableTabs>()->SetTabs(std::move(tabItems));
+    const Kit::TabbedPages tabbed = Kit::TabPages(tabsObject, pages,
+                                                  {{"Research", "research.tab.research"},
+                                                   {"Knowledge", "research.tab.knowledge"},
+                                                   {"Upgrade", "research.tab.upgrade"}},
+                                                  {300, 90}, 310);
+    GameObject* const page[] = {tabbed.pages[0], tabbed.pages[1], tabbed.pages[2]};
+    upgradeTab = tabbed.buttons[2]->gameObject();
 
     Pelm::UI::Multipliers::Multiplier* productsStep = nullptr;
     ResearchPage* researchPage = BuildResearchPage(page[0], productsStep);

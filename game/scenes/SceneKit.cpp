@@ -1,5 +1,6 @@
 #include "game/scenes/SceneKit.h"
 
+#include <cstddef>
 #include <utility>
 
 #include "engine/ui/Button.h"
@@ -18,6 +19,8 @@
 #include "framework/ui/switches/toggles/ButtonActivityToggle.h"
 #include "framework/ui/switches/toggles/EntitiesActivityToggle.h"
 #include "framework/ui/switches/toggles/ImageToggle.h"
+#include "framework/ui/tabs/SwitchableTabItem.h"
+#include "framework/ui/tabs/SwitchableTabs.h"
 #include "framework/ui/windows/CenteredWindowAnimation.h"
 #include "framework/ui/windows/WindowOpener.h"
 #include "game/ui/widgets/MultiplierDisplay.h"
@@ -237,6 +240,28 @@ void TabLook(Engine::UI::Button* button, Pelm::Switches::Common::State* tab) {
     look->SetState(tab);
     look->SetOnSprite("UI/panel");
     look->SetOffSprite("UI/button_grey");
+}
+
+TabbedPages TabPages(GameObject* tabsObject, GameObject* pagesObject, const std::vector<TabSpec>& tabs,
+                     Engine::Vector2 buttonSize, float step) {
+    TabbedPages built;
+    std::vector<Engine::Ref<Pelm::UI::SwitchableTabItem>> tabItems;
+    const float first = -step * static_cast<float>(tabs.size() - 1) / 2;
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        GameObject* page = Child(tabs[i].name + "Page", pagesObject, true);
+        Stretch(page);
+        Engine::UI::Button* tabButton = ButtonAt(tabsObject, tabs[i].name + "Tab", "UI/button_grey", buttonSize,
+                                                 {first + step * static_cast<float>(i), 0}, tabs[i].key);
+        auto* tab = tabButton->gameObject()->AddComponent<Pelm::UI::SwitchableTabItem>();
+        tab->SetButton(tabButton);
+        TabLook(tabButton, tab);
+        ShowWhile(tabButton->gameObject(), tab, {{page}});
+        tabItems.emplace_back(tab);
+        built.pages.push_back(page);
+        built.buttons.push_back(tabButton);
+    }
+    tabsObject->AddComponent<Pelm::UI::SwitchableTabs>()->SetTabs(std::move(tabItems));
+    return built;
 }
 
 Pelm::UI::Multipliers::StandartMultiplier* StepSelector(GameObject* parent, const std::string& name,

@@ -152,6 +152,19 @@ void PressableWhile(Engine::UI::Button* button, Pelm::Switches::Common::State* s
 // while off; the toggle sits on the button's object.
 void TabLook(Engine::UI::Button* button, Pelm::Switches::Common::State* tab);
 
+// Tabs side by side, centred in `tabsObject` `step` units apart, each with its page stretched over
+// `pagesObject` and shown while its tab is on; the first tab is selected at every showing.
+struct TabSpec {
+    std::string name;  // "Production": the button "ProductionTab", the page "ProductionPage"
+    std::string key;   // the button's text
+};
+struct TabbedPages {
+    std::vector<Engine::GameObject*> pages;
+    std::vector<Engine::UI::Button*> buttons;
+};
+TabbedPages TabPages(Engine::GameObject* tabsObject, Engine::GameObject* pagesObject, const std::vector<TabSpec>& tabs,
+                     Engine::Vector2 buttonSize, float step);
+
 // A step selector button (1, 5, 10, 25, 50, 100, max) showing its step.
 Pelm::UI::Multipliers::StandartMultiplier* StepSelector(Engine::GameObject* parent, const std::string& name,
                                                         Engine::Vector2 size, Engine::Vector2 position,

@@ -34,7 +34,14 @@
 #include "game/ui/windows/prestige/PrestigeWindow.h"
 #include "framework/services/ads/DisabledAds.h"
 #include "game/model/economy/island/Prestige.h"
+#include "game/model/progression/artifacts/ArtifactState.h"
+#include "game/model/progression/artifacts/ArtifactStateCollection.h"
+#include "game/model/progression/artifacts/ArtifactStateGroup.h"
+#include "game/model/progression/rareores/RareOreState.h"
+#include "game/model/progression/rareores/RareOreStateCollection.h"
+#include "game/scenes/ArtifactsWindowScene.h"
 #include "game/scenes/ExpeditionWindowScene.h"
+#include "game/ui/artifacts/ArtifactsWindow.h"
 #include "game/scenes/PrestigeWindowsScene.h"
 #include "game/scenes/HudScene.h"
 #include "game/ui/hud/AppearanceTapProduct.h"
@@ -304,6 +311,61 @@ TEST_F(WindowTexts, ThePrestigeScreensHaveTheirTextsInTheTenShippedLanguages) {
     Frames(1);
     check(prestige.loading->gameObject(), "loading");
     EXPECT_FALSE(prestige.loading->IsSwitching());
+}
+
+TEST_F(WindowTexts, TheArtifactScreensHaveTheirTextsInTheTenShippedLanguages) {
+    using Game::Core::World::Artifacts::ArtifactType;
+    StartGame();
+    const Game::Scenes::ArtifactsScene scene = Game::Scenes::BuildArtifactsWindows(canvas, start);
+    RunStart();
+    const std::vector<int> languages = ShippedLanguages();
+    ASSERT_EQ(languages.size(), 10u);
+    auto check = [&](Pelm::UI::Windows::Window* window, const char* state) {
+        ExpectTexts(window->gameObject(), state, languages);
+    };
+    scene.lock->Open();
+    Settle();
+    check(scene.lock, "lock");
+    scene.lock->Close();
+
+    // A worn artifact of every type, one equipped: the list, the card and the restoration show.
+    Game::Island& island = *Model().Island();
+    for (auto& ore : island.RareOreMining().RareOres()) (void)ore.Storage().Add(500, true);
+    auto& artifacts = island.Artifacts();
+    for (auto& group : artifacts) {
+        Game::Core::World::Artifacts::ArtifactState* artifact = artifacts.TryCraft(group);
+        ASSERT_NE(artifact, nullptr);
+        artifact->Durability().SetValue(artifact->Durability().MaximumValue() / 2);
+    }
+    artifacts.GetGroup(ArtifactType::Enlightenment)->SetActiveArtifact(*artifacts.GetGroup(ArtifactType::Enlightenment)->begin());
+    Settle();
+    check(scene.crafted, "crafted popup");
+    scene.crafted->Close();
+    scene.window->Open();
+    Settle();
+    check(scene.window, "list tab");
+    Engine::GameObject* panel = Part(scene.window->gameObject(), "Panel");
+    IsleTest::Tap(Part(panel, "Pages/ListPage/Slots/Slot6"));
+    check(scene.window, "list tab, necklaces");
+    scene.artifact->Open(*artifacts.GetGroup(ArtifactType::Weapon)->begin());
+    Settle();
+    check(scene.artifact, "artifact window");
+    scene.destroy->Open(*scene.artifact->Artifact());
+    Settle();
+    check(scene.destroy, "destroy confirmation");
+    scene.destroy->Close();
+    scene.artifact->Close();
+    Settle();
+    IsleTest::Tap(Part(panel, "Tabs/CraftTab"));
+    Settle();
+    check(scene.window, "crafting tab");
+    scene.oreAmounts->Open(*artifacts.begin());
+    Settle();
+    check(scene.oreAmounts, "ore amounts");
+    scene.oreAmounts->Close();
+    scene.rarities->Open();
+    Settle();
+    check(scene.rarities, "rarity chances");
 }
 
 TEST_F(WindowTexts, TheMissionWindowsHaveTheirTextsInTheTenShippedLanguages) {
