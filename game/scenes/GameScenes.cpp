@@ -70,6 +70,7 @@
 #include "game/scenes/HudScene.h"
 #include "game/scenes/IslandMapScene.h"
 #include "game/scenes/LoadingProgressLog.h"
+#include "game/scenes/MissionWindowsScene.h"
 #include "game/scenes/OfflineEarningsScene.h"
 #include "game/scenes/OrderWindowsScene.h"
 #include "game/scenes/PrestigeWindowsScene.h"
@@ -83,6 +84,8 @@
 #include "game/ui/boot/PreloadProgressBar.h"
 #include "game/ui/boot/PreloadWindow.h"
 #include "game/ui/input/TapOnButton.h"
+#include "game/ui/missions/MissionsWindow.h"
+#include "game/ui/missions/TrainingMissionsWindow.h"
 #include "game/ui/rareores/RareMineWindow.h"
 #include "game/ui/windows/factory/FactoryManagerPage.h"
 #include "game/ui/windows/factory/FactoryMerchantPage.h"
@@ -352,6 +355,8 @@ void BuildGameScene(const SceneSettings& settings) {
             return window;
         });
     const PrestigeWindows prestige = BuildPrestigeWindows(canvas, start);
+    const MissionWindowsScene missions = BuildMissionWindows(
+        canvas, {factoryWindow.window, expedition.expedition, research.productNotOpen, prestige.open}, start);
     // Over the other windows: it greets the player at start and after a pause.
     auto* offlineEarningsWindow = BuildOfflineEarningsWindow(canvas, start);
     BuildStartingOffers(offlineEarningsWindow, start);
@@ -369,11 +374,13 @@ void BuildGameScene(const SceneSettings& settings) {
                                   orders.lock,           orders.factory,          orders.managers,
                                   orders.rewardPreview,  orders.reward,           prestige.prestige,
                                   prestige.choice,       offlineEarningsWindow, rareMineWindow,
-                                  talents.window};
+                                  talents.window,          missions.training,       missions.daily};
     const HudScene hud = BuildHud(canvas, hudTargets, start);
     hud.PlaceButton(orders.openButton);
     hud.PlaceButton(prestige.open);
     hud.PlaceButton(talents.openButton);
+    hud.PlaceSideButton(missions.dailyButton, HudSide::Left);
+    hud.PlaceSideButton(missions.trainingButton, HudSide::Left);
 
     GameObject* interstitialObject = Child("InterstitialAdTime", canvas, true);
     auto* interstitialTimer = Child("Timer", interstitialObject, true)->AddComponent<Engine::UI::Text>();
