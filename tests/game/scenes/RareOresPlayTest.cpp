@@ -19,10 +19,13 @@
 #include "framework/services/ads/Advertisements.h"
 #include "framework/services/ads/RewardAdsGroup.h"
 #include "game/model/economy/expeditions/ExpeditionCollection.h"
+#include "game/model/economy/factories/Factory.h"
+#include "game/model/economy/factories/Production.h"
 #include "game/model/economy/island/Island.h"
 #include "game/model/economy/island/IslandRegion.h"
 #include "game/model/economy/island/Prestige.h"
 #include "game/model/economy/island/RegionCollection.h"
+#include "game/model/economy/products/Product.h"
 #include "game/model/economy/warehouses/WarehouseProduct.h"
 #include "game/model/progression/artifacts/ArtifactState.h"
 #include "game/model/progression/artifacts/ArtifactStateCollection.h"
@@ -60,6 +63,8 @@ protected:
         Game::Data::GameInfoStateData record = Played("isle", Engine::Clock::Now().ToFileTime(), 1000, 3);
         record.Island.Prestige.Level = 1;
         record.StateTutorial.IsTutorialCompleted = true;
+        // The training chain is over, so the prestige button shows once region 5 and its product open.
+        record.Island.Missions.TrainingMissions.LastCollectedMissionId = 1000;
         WriteRecord(kMain, record);
         Start();
     }
@@ -309,6 +314,10 @@ TEST_F(RareOresPlayTest, MineCraftWearRestoreDestroyAndPrestigeWithTheSaveRoundT
     EXPECT_EQ(Weapons().Count(), 1u);
 
     // A prestige through its windows: the scene is built anew, the mine closed, ores and artifacts kept.
+    Game::IslandRegion& fifth = *Island().Regions().GetItem(5);
+    fifth.Open();
+    fifth.Factory().Production().Product().Open();
+    Frames(2);
     const Slices before = Take(Model().GetStateData());
     Press(Canvas(), "Hud/Buttons/OpenPrestige");
     Press(Canvas(), "PrestigeWindow/Panel/Take");
