@@ -79,10 +79,12 @@
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/StaffWindowsScene.h"
 #include "game/scenes/StartLists.h"
+#include "game/scenes/TutorialScene.h"
 #include "game/scenes/WarehouseWindowScene.h"
 #include "game/ui/boot/PreloadGameDisplay.h"
 #include "game/ui/boot/PreloadProgressBar.h"
 #include "game/ui/boot/PreloadWindow.h"
+#include "game/ui/hud/AppearanceTapProduct.h"
 #include "game/ui/input/TapOnButton.h"
 #include "game/ui/missions/MissionsWindow.h"
 #include "game/ui/missions/TrainingMissionsWindow.h"
@@ -381,6 +383,10 @@ void BuildGameScene(const SceneSettings& settings) {
     hud.PlaceButton(talents.openButton);
     hud.PlaceSideButton(missions.dailyButton, HudSide::Left);
     hud.PlaceSideButton(missions.trainingButton, HudSide::Left);
+    // The tutorial over every window, pointing into them.
+    BuildTutorial({map, factoryWindow.window, research.productNotOpen, warehouseWindow, warehouse.openButton,
+                   research.research, research.openButton, expedition.expedition, hud.tapHint->gameObject()},
+                  start);
 
     GameObject* interstitialObject = Child("InterstitialAdTime", canvas, true);
     auto* interstitialTimer = Child("Timer", interstitialObject, true)->AddComponent<Engine::UI::Text>();
