@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "bench/support/BenchSupport.h"
+#include "bench/support/FrameLoop.h"
 #include "bench/support/LateGameRecord.h"
 #include "bench/support/GameRun.h"
 #include "config/expeditions/ExpeditionManagerOfferConfig.h"
@@ -90,15 +91,7 @@ void LateGameFrame(benchmark::State& state) {
     Bench::RestockToHalf(island.Warehouse());
     const double goldBefore = gameInfo->Currency()->Gold().Value();
 
-    std::int64_t frames = 0;
-    for (auto _ : state) {
-        Engine::Application::Frame(kFrame, kFrame);
-        if (++frames % kRestockEvery == 0) {
-            state.PauseTiming();
-            Bench::RestockToHalf(island.Warehouse());
-            state.ResumeTiming();
-        }
-    }
+    Bench::TimeFrames(state, island.Warehouse(), kFrame, kRestockEvery);
     int working = 0;
     for (auto& region : island.Regions())
         if (region.Factory().Production().ProductionCycle().Timer().IsActive()) ++working;
@@ -199,15 +192,7 @@ void LateGameSceneFrame(benchmark::State& state) {
     Game::Island& island = *gameInfo->Island();
     Bench::RestockToHalf(island.Warehouse());
 
-    std::int64_t frames = 0;
-    for (auto _ : state) {
-        Engine::Application::Frame(kFrame, kFrame);
-        if (++frames % kRestockEvery == 0) {
-            state.PauseTiming();
-            Bench::RestockToHalf(island.Warehouse());
-            state.ResumeTiming();
-        }
-    }
+    Bench::TimeFrames(state, island.Warehouse(), kFrame, kRestockEvery);
     int regionsOpen = 0;
     for (auto& region : island.Regions())
         if (region.IsOpen()) ++regionsOpen;

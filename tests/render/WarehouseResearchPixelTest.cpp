@@ -52,20 +52,6 @@ protected:
         for (int i = 0; i < 8 && TextUnder(root, path) != shown; ++i) PressUnder(root, path);
         ASSERT_EQ(TextUnder(root, path), shown) << path;
     }
-    // The requirement rows a timed-upgrade page shows: each with its product's picture and name.
-    template <class Page>
-    void ExpectRequirements(Page* page) {
-        int shown = 0;
-        for (auto* item : page->Items()) {
-            GameObject* row = item->gameObject();
-            if (!row->activeInHierarchy()) continue;
-            SCOPED_TRACE("requirement " + std::to_string(++shown));
-            ExpectBody(row, "the requirement");
-            ExpectPicture(ImageUnder(row, "Missing/Icon"), "the product's picture");
-            ExpectText(FindUnder(row, "Missing/Name"), "the product's name");
-        }
-        EXPECT_GE(shown, 1);
-    }
 };
 
 TEST_F(WarehouseResearchPixels, TheWarehouseShowsItsRowsAndItsUpgradeRunningInPlaceOfTheStart) {

@@ -7,6 +7,8 @@
 
 #include <SDL.h>
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 
@@ -54,6 +56,22 @@ protected:
     void ExpectText(Engine::GameObject* label, const std::string& what) const;
     // A filled bar shows its fill picture up to its fill amount and what lies under it beyond.
     void ExpectFill(Engine::UI::Image* fill, const std::string& what) const;
+
+    // The requirement rows a timed-upgrade page shows: each with its product's picture and name.
+    template <class Page>
+    void ExpectRequirements(Page* page) {
+        int shown = 0;
+        for (auto* item : page->Items()) {
+            Engine::GameObject* row = item->gameObject();
+            if (!row->activeInHierarchy()) continue;
+            SCOPED_TRACE("requirement " + std::to_string(++shown));
+            ExpectBody(row, "the requirement");
+            Engine::GameObject* icon = FindUnder(row, "Missing/Icon");
+            ExpectPicture(icon ? icon->GetComponent<Engine::UI::Image>() : nullptr, "the product's picture");
+            ExpectText(FindUnder(row, "Missing/Name"), "the product's name");
+        }
+        EXPECT_GE(shown, 1);
+    }
 
     // The window's panel: drawn in its picture inside its rectangle; the screen beside it is not.
     void ExpectWindowShown(Pelm::UI::Windows::Window* shown, const std::string& what);

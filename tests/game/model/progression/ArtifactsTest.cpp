@@ -73,6 +73,19 @@ Game::Data::ArtifactStateData Saved(int id, RareType rare = RareType::Common, do
             std::move(bonuses)};
 }
 
+// Three ores of the given stock, as restoring spends them.
+std::unique_ptr<RareOres::RareOreStateCollection> Ores(int stock) {
+    auto ore = [](int id) {
+        auto config = std::make_shared<RareOres::Data::RareOreConfig>();
+        config->Id = id;
+        config->StorageCapacity = 1000;
+        return std::shared_ptr<const RareOres::Data::RareOreConfig>(config);
+    };
+    return std::make_unique<RareOres::RareOreStateCollection>(
+        Game::Data::RareOreStateCollectionData{{}, {{1, stock}, {2, stock}, {3, stock}}},
+        std::vector<std::shared_ptr<const RareOres::Data::RareOreConfig>>{ore(1), ore(2), ore(3)});
+}
+
 class ArtifactTest : public IsleTest::TimeTest {
 protected:
     void SetUp() override {
@@ -269,13 +282,8 @@ TEST_F(ArtifactTest, AddingRefusesAnotherKindAndAPlaceRaisesTheMaximum) {
 
 // The restoration's cycles: whole cycles of 600 missing, at most the step, none when unrepairable.
 TEST_F(ArtifactTest, RestorationOffersWholeCyclesUpToTheStepAndRecomputesAfterEachRestore) {
-    auto ore = [](int id) {
-        auto config = std::make_shared<RareOres::Data::RareOreConfig>();
-        config->Id = id;
-        config->StorageCapacity = 1000;
-        return std::shared_ptr<const RareOres::Data::RareOreConfig>(config);
-    };
-    RareOres::RareOreStateCollection ores({{}, {{1, 100}, {2, 100}, {3, 100}}}, {ore(1), ore(2), ore(3)});
+    const auto owned = Ores(100);
+    RareOres::RareOreStateCollection& ores = *owned;
     auto rarities = std::make_shared<Data::ChanceOfRarityConfig>();
     rarities->Rarities = {{RareType::Common, 3000, 1, "", ""}};
     Game::Data::ArtifactStateGroupData data{1, 2, 0, 0, {Saved(1, RareType::Common, 0), Saved(2, RareType::Common, 0, {kGold}, false)}};
@@ -321,6 +329,49 @@ TEST_F(ArtifactTest, RestorationOffersWholeCyclesUpToTheStepAndRecomputesAfterEa
     EXPECT_EQ(restoration.Cycles(), 0);
 }
 
+// What a restore leaves missing, and the offer following the wear with the step unchanged.
+TEST_F(ArtifactTest, ARestoreLeavesTheRemainderMissingAndTheOfferFollowsTheDurability) {
+    const auto ores = Ores(1000);
+    auto rarities = std::make_shared<Data::ChanceOfRarityConfig>();
+    rarities->Rarities = {{RareType::Common, 3000, 1, "", ""}};
+    Game::Data::ArtifactStateGroupData data{1, 2, 0, 0, {Saved(1, RareType::Common, 3000)}};
+    ArtifactStateGroup group(data, Group(), Bonuses(), rarities, ArtifactStateCollection::DurabilityBonus(),
+                             takenIds);
+    ArtifactState& artifact = *group.GetItem(1);
+    DurabilityRestoration restoration(*ores);
+    restoration.SetArtifact(&artifact);
+
+    struct Case {
+        double durability;  // of 3000
+        int step;
+        double after;     // the durability after the restore
+        int cyclesAfter;  // offered then, for the same step
+    };
+    for (const Case c :
+         {Case{1500, 5, 2700, 0}, Case{1500, 1, 2100, 1}, Case{0, 10, 3000, 0}, Case{100, 10, 2500, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.durability << " " << c.step);
+        artifact.Durability().SetValue(c.durability);
+        restoration.SetStep(c.step);
+        const int stock = ores->GetItem(2)->Storage().Value();
+        ASSERT_TRUE(restoration.Restore());
+        EXPECT_DOUBLE_EQ(artifact.Durability().Value(), c.after);
+        const int cycles = static_cast<int>((c.after - c.durability) / 600);
+        EXPECT_EQ(ores->GetItem(2)->Storage().Value(), stock - DurabilityRestoration::OrePerCycle * cycles);
+        EXPECT_EQ(restoration.Cycles(), c.cyclesAfter);
+    }
+
+    // Worn with the step left at 3: each whole 600 missing adds a cycle, up to the step.
+    restoration.SetStep(3);
+    struct Wear {
+        double durability;
+        int cycles;
+    };
+    for (const Wear w : {Wear{2900, 0}, Wear{2400, 1}, Wear{1700, 2}, Wear{200, 3}}) {
+        artifact.Durability().SetValue(w.durability);
+        EXPECT_EQ(restoration.Cycles(), w.cycles) << w.durability;
+    }
+}
+
 // The island's artifacts on the shipped data set.
 class ArtifactCollectionTest : public ArtifactTest {
 protected:
@@ -356,6 +407,25 @@ TEST_F(ArtifactCollectionTest, GroupsComeInIdOrderOnePerKindAndSavedGroupsWithou
     const auto saved = collection.GetStateData();
     ASSERT_EQ(saved.Content.size(), 6u);
     EXPECT_TRUE(saved.Content[0].Content.empty());
+}
+
+TEST_F(ArtifactCollectionTest, AnArtifactIdInTwoGroupsKeepsTheFirstOneAndLogsTheSecond) {
+    Engine::LogCapture log;
+    Game::Data::ArtifactStateData first = Saved(7, RareType::Epic);
+    first.ArtifactType = static_cast<int>(ArtifactType::Enlightenment);
+    Game::Data::ArtifactStateCollectionData data;
+    data.Content = {{1, 1, 0, 0, {first}}, {2, 2, 7, 0, {Saved(7), Saved(8)}}};
+    ArtifactStateCollection& collection = Build(data);
+    ArtifactStateGroup& enlightenment = *collection.GetGroup(ArtifactType::Enlightenment);
+    ArtifactStateGroup& weapons = *collection.GetGroup(ArtifactType::Weapon);
+    ASSERT_NE(enlightenment.GetItem(7), nullptr);
+    EXPECT_EQ(enlightenment.GetItem(7)->RareType(), RareType::Epic);
+    EXPECT_EQ(weapons.GetItem(7), nullptr);
+    EXPECT_NE(weapons.GetItem(8), nullptr);
+    EXPECT_EQ(weapons.CapacityTracker().Value(), 1);
+    // The equipped Id named the dropped one: nothing is equipped there.
+    EXPECT_EQ(weapons.ActiveArtifact().Value(), nullptr);
+    EXPECT_TRUE(log.Contains("Id 7"));
 }
 
 TEST_F(ArtifactCollectionTest, NewIdsStartAboveTheHighestLoadedOne) {
@@ -570,11 +640,13 @@ TEST_F(CraftingTest, AboutFortyPercentGetASecondDifferentBonusAndTheSharedConfig
     const int crafts = 1000;
     Stock(crafts * 60);
     int two = 0;
+    int repairable = 0;  // the repairability ore at its minimum: a chance of 0
     for (int i = 0; i < crafts; ++i) {
         Weapons().AddPlace();
         ArtifactState* artifact = artifacts->TryCraft(Weapons());
         ASSERT_NE(artifact, nullptr);
         ASSERT_GE(artifact->Bonuses().Count(), 1);
+        if (artifact->IsRepairability()) ++repairable;
         if (artifact->Bonuses().Count() == 2) {
             ++two;
             EXPECT_NE(artifact->Bonuses().GetBonusByIndex(0)->BonusData().Id,
@@ -582,6 +654,7 @@ TEST_F(CraftingTest, AboutFortyPercentGetASecondDifferentBonusAndTheSharedConfig
         }
     }
     EXPECT_NEAR(two / double(crafts), 0.4, 0.05);
+    EXPECT_EQ(repairable, 0);
     std::vector<int> after;
     for (const auto& kind : group->Artifacts) after.push_back(kind.Id);
     EXPECT_EQ(after, kindOrder);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/app/Drivers.h"
 #include "engine/core/Random.h"
@@ -209,6 +210,30 @@ TEST_F(RareMineTest, EachCycleRollsEveryOreAndTheNextOneRunsAtTheCurrentLevel) {
     EXPECT_EQ(produced, 1);
     EXPECT_DOUBLE_EQ(mine.ProductionTimer().TargetTime(),
                      mine.Config().ProductionTime + mine.Config().DecreaseProductionTime);
+}
+
+TEST_F(RareMineTest, EveryCycleOfEveryOpenMineRollsEachOreOnce) {
+    // Every roll drops: the chances are far above 1.
+    Game::Booster sure(100, true);
+    GlobalBonuses::AddFoldingBooster(BonusType::RareOreDropChance, sure);
+    for (RareOreState& ore : Mining().RareOres()) ASSERT_GE(ore.DroppingChance().Value(), 1) << ore.Id();
+    int open = 0;
+    for (RareMineState& mine : Mining().RareMines()) {
+        SCOPED_TRACE(mine.Id());
+        RegionOf(mine).Open();
+        ASSERT_TRUE(mine.IsOpen());
+        ++open;
+        std::vector<int> before;
+        for (RareOreState& ore : Mining().RareOres()) before.push_back(ore.Storage().Value());
+        // A cycle of each open mine, ended by its speed-ups.
+        for (RareMineState& each : Mining().RareMines())
+            if (each.IsOpen())
+                for (int i = 0; i < 20; ++i) each.SpeedUp();
+        std::size_t i = 0;
+        for (RareOreState& ore : Mining().RareOres())
+            EXPECT_EQ(ore.Storage().Value(), before[i++] + open) << ore.Id();
+    }
+    GlobalBonuses::RemoveFoldingBooster(BonusType::RareOreDropChance, sure);
 }
 
 TEST_F(RareMineTest, ASpeedUpTakesATwentiethAndCompletesACycleWithLessLeft) {
