@@ -68,6 +68,7 @@
 #include "game/scenes/ExpeditionWindowScene.h"
 #include "game/scenes/FactoryWindowScene.h"
 #include "game/scenes/HudScene.h"
+#include "game/scenes/InspirationsWindowScene.h"
 #include "game/scenes/IslandMapScene.h"
 #include "game/scenes/LoadingProgressLog.h"
 #include "game/scenes/OfflineEarningsScene.h"
@@ -76,6 +77,7 @@
 #include "game/scenes/RareMineScene.h"
 #include "game/scenes/ResearchWindowScene.h"
 #include "game/scenes/SceneKit.h"
+#include "game/scenes/SmallWindowsScene.h"
 #include "game/scenes/StaffWindowsScene.h"
 #include "game/scenes/StartLists.h"
 #include "game/scenes/WarehouseWindowScene.h"
@@ -84,8 +86,11 @@
 #include "game/ui/boot/PreloadWindow.h"
 #include "game/ui/input/TapOnButton.h"
 #include "game/ui/rareores/RareMineWindow.h"
+#include "game/ui/windows/bonuscode/BonusCodeWindow.h"
 #include "game/ui/windows/factory/FactoryManagerPage.h"
 #include "game/ui/windows/factory/FactoryMerchantPage.h"
+#include "game/ui/windows/help/HelpGameWindow.h"
+#include "game/ui/windows/inspirations/InspirationWindow.h"
 #include "game/ui/windows/offline/OfflineEarningsWindow.h"
 #include "game/ui/windows/orders/OrderFactoryWindow.h"
 #include "game/ui/windows/orders/OrderManagersWindow.h"
@@ -94,9 +99,11 @@
 #include "game/ui/windows/prestige/IslandProgressWindow.h"
 #include "game/ui/windows/prestige/LoadingWindow.h"
 #include "game/ui/windows/prestige/PrestigeWindow.h"
+#include "game/ui/windows/rating/RateGameWindow.h"
 #include "game/ui/windows/research/ProductNotOpenWindow.h"
 #include "game/ui/windows/rewards/RewardWindows.h"
 #include "game/scenes/TalentsWindowScene.h"
+#include "game/ui/windows/settings/SettingsWindow.h"
 #include "game/ui/windows/talents/TalentsWindow.h"
 #include "game/ui/windows/warehouse/WarehouseWindow.h"
 #include "game/ui/world/ClosedRegionSelector.h"
@@ -352,6 +359,8 @@ void BuildGameScene(const SceneSettings& settings) {
             return window;
         });
     const PrestigeWindows prestige = BuildPrestigeWindows(canvas, start);
+    const InspirationsWindowScene inspirations = BuildInspirationsWindow(canvas, start);
+    const SmallWindowsScene small = BuildSmallWindows(canvas, start);
     // Over the other windows: it greets the player at start and after a pause.
     auto* offlineEarningsWindow = BuildOfflineEarningsWindow(canvas, start);
     BuildStartingOffers(offlineEarningsWindow, start);
@@ -369,11 +378,15 @@ void BuildGameScene(const SceneSettings& settings) {
                                   orders.lock,           orders.factory,          orders.managers,
                                   orders.rewardPreview,  orders.reward,           prestige.prestige,
                                   prestige.choice,       offlineEarningsWindow, rareMineWindow,
-                                  talents.window};
+                                  talents.window,        inspirations.window,    small.settings,
+                                  small.language,        small.bonusCode,        small.rate,
+                                  small.help};
     const HudScene hud = BuildHud(canvas, hudTargets, start);
     hud.PlaceButton(orders.openButton);
     hud.PlaceButton(prestige.open);
     hud.PlaceButton(talents.openButton);
+    hud.PlaceSideButton(inspirations.openButton, HudSide::Left);
+    hud.PlaceSideButton(small.settingsButton, HudSide::Left);
 
     GameObject* interstitialObject = Child("InterstitialAdTime", canvas, true);
     auto* interstitialTimer = Child("Timer", interstitialObject, true)->AddComponent<Engine::UI::Text>();
