@@ -71,6 +71,7 @@
 #include "game/scenes/InspirationsWindowScene.h"
 #include "game/scenes/IslandMapScene.h"
 #include "game/scenes/LoadingProgressLog.h"
+#include "game/scenes/MissionWindowsScene.h"
 #include "game/scenes/OfflineEarningsScene.h"
 #include "game/scenes/OrderWindowsScene.h"
 #include "game/scenes/PrestigeWindowsScene.h"
@@ -85,6 +86,8 @@
 #include "game/ui/boot/PreloadProgressBar.h"
 #include "game/ui/boot/PreloadWindow.h"
 #include "game/ui/input/TapOnButton.h"
+#include "game/ui/missions/MissionsWindow.h"
+#include "game/ui/missions/TrainingMissionsWindow.h"
 #include "game/ui/rareores/RareMineWindow.h"
 #include "game/ui/windows/bonuscode/BonusCodeWindow.h"
 #include "game/ui/windows/factory/FactoryManagerPage.h"
@@ -359,6 +362,8 @@ void BuildGameScene(const SceneSettings& settings) {
             return window;
         });
     const PrestigeWindows prestige = BuildPrestigeWindows(canvas, start);
+    const MissionWindowsScene missions = BuildMissionWindows(
+        canvas, {factoryWindow.window, expedition.expedition, research.productNotOpen, prestige.open}, start);
     const InspirationsWindowScene inspirations = BuildInspirationsWindow(canvas, start);
     const SmallWindowsScene small = BuildSmallWindows(canvas, start);
     // Over the other windows: it greets the player at start and after a pause.
@@ -378,13 +383,15 @@ void BuildGameScene(const SceneSettings& settings) {
                                   orders.lock,           orders.factory,          orders.managers,
                                   orders.rewardPreview,  orders.reward,           prestige.prestige,
                                   prestige.choice,       offlineEarningsWindow, rareMineWindow,
-                                  talents.window,        inspirations.window,    small.settings,
-                                  small.language,        small.bonusCode,        small.rate,
-                                  small.help};
+                                  talents.window,          missions.training,       missions.daily,
+                                  inspirations.window,     small.settings,          small.language,
+                                  small.bonusCode,         small.rate,              small.help};
     const HudScene hud = BuildHud(canvas, hudTargets, start);
     hud.PlaceButton(orders.openButton);
     hud.PlaceButton(prestige.open);
     hud.PlaceButton(talents.openButton);
+    hud.PlaceSideButton(missions.dailyButton, HudSide::Left);
+    hud.PlaceSideButton(missions.trainingButton, HudSide::Left);
     hud.PlaceSideButton(inspirations.openButton, HudSide::Left);
     hud.PlaceSideButton(small.settingsButton, HudSide::Left);
 

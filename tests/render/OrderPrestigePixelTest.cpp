@@ -10,6 +10,8 @@
 
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
+#include "game/model/economy/factories/Factory.h"
+#include "game/model/economy/factories/Production.h"
 #include "game/model/economy/island/Island.h"
 #include "game/model/economy/island/IslandRegion.h"
 #include "game/model/economy/island/Prestige.h"
@@ -18,6 +20,7 @@
 #include "game/model/economy/orders/OrderFactory.h"
 #include "game/model/economy/orders/OrderFactoryCollection.h"
 #include "game/model/economy/orders/ProductionOrder.h"
+#include "game/model/economy/products/Product.h"
 #include "game/model/state/GameInfo.h"
 #include "game/ui/windows/offline/OfflineEarningsWindow.h"
 #include "game/ui/windows/orders/OrderFactoryWindow.h"
@@ -111,7 +114,13 @@ TEST_F(OrderPrestigePixels, TheOrdersShowTheirLockThenTheirListTheirOrderAndItsR
 }
 
 TEST_F(OrderPrestigePixels, ThePrestigeWindowLeadsToTheResetChoice) {
+    // The prestige button shows once the training chain is over and region 5 with its product is open.
+    Game::Data::GameInfoStateData record = Played("prestige", 10);
+    record.Island.Missions.TrainingMissions.LastCollectedMissionId = 1000;
+    WriteRecord("SavedGame.pelm", record);
     Start();
+    TheIsland().Regions().GetItem(5)->Open();
+    TheIsland().Regions().GetItem(5)->Factory().Production().Product().Open();
     TheIsland().Prestige().AccumulatedPrestige().Level().SetValue(3);
     PressOnCanvas("Hud/Buttons/OpenPrestige");
     Settle();

@@ -17,8 +17,13 @@
 #include "engine/ui/EventSystem.h"
 #include "framework/services/ads/Advertisements.h"
 #include "framework/services/ads/RewardAdsGroup.h"
+#include "game/model/economy/factories/Factory.h"
+#include "game/model/economy/factories/Production.h"
 #include "game/model/economy/island/Island.h"
+#include "game/model/economy/island/IslandRegion.h"
 #include "game/model/economy/island/Prestige.h"
+#include "game/model/economy/island/RegionCollection.h"
+#include "game/model/economy/products/Product.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/LiveSceneFixture.h"
 #include "game/ui/input/TapOnButton.h"
@@ -49,10 +54,15 @@ protected:
         Game::Data::GameInfoStateData record = Played("isle", 10, kGold, 3);
         record.Island.Prestige.Level = 1;
         record.Currency.Gems = kGems;
+        // The training chain is over: with region 5 and its product open the prestige button shows.
+        record.Island.Missions.TrainingMissions.LastCollectedMissionId = 1000;
         WriteRecord(kMain, record);
         Game::Scenes::RegisterScenes(settings);
         Engine::SceneManager::LoadScene(Game::Scenes::PreloadScene);
         ASSERT_TRUE(UntilLive());
+        Game::IslandRegion& fifth = *Game::GameInfo::Instance()->Island()->Regions().GetItem(5);
+        fifth.Open();
+        fifth.Factory().Production().Product().Open();
         // The application brings the pointer's event system (the desktop window adds one); a test adds its own.
         Engine::Object::DontDestroyOnLoad(
             GameObject::Create("EventSystem")->AddComponent<Engine::UI::EventSystem>()->gameObject());
@@ -167,6 +177,30 @@ TEST_F(PrestigePlayTest, EachChoiceRebuildsTheSceneWithThePrestigeAppliedOnceAnd
         Quit();
         RemoveSaveFiles();
     }
+}
+
+TEST_F(PrestigePlayTest, TheCheckersOfASceneLeftByAPrestigeHearNoLaterLevelChange) {
+    Start({});
+    Game::Prestige& prestige = Game::GameInfo::Instance()->Island()->Prestige();
+    GameObject* canvas = Canvas();
+    ASSERT_NE(canvas, nullptr);
+    // The first scene's talents switch still waits for the level to change; the prestige button shows.
+    EXPECT_FALSE(Descendant(canvas, "Hud/Buttons/OpenTalents")->activeInHierarchy());
+    const Engine::Ref<Game::UI::LoadingWindow> loading(LoadingWindows().front());
+    Press(canvas, "Hud/Buttons/OpenPrestige");
+    Press(canvas, "PrestigeWindow/Panel/Take");
+    auto* choice = Engine::FindObjectOfType<Game::UI::IslandProgressWindow>();
+    ASSERT_NE(choice, nullptr);
+    Press(choice->gameObject(), "Panel/FullReset/Free");
+    ASSERT_TRUE(FramesUntil([&] { return !loading && initializedCount >= 2; }));
+    ASSERT_EQ(prestige.CurrentPrestige().Level().Value(), 3);
+
+    // The level rises again with only the new scene's checkers left to hear it.
+    prestige.CurrentPrestige().Level().Upgrade(1);
+    Frames(2);
+    EXPECT_EQ(prestige.CurrentPrestige().Level().Value(), 4);
+    EXPECT_TRUE(Descendant(Canvas(), "Hud/Buttons/OpenTalents")->activeInHierarchy());
+    EXPECT_TRUE(Descendant(Canvas(), "Hud/Buttons/OpenPrestige")->activeInHierarchy());
 }
 
 }  // namespace

@@ -53,6 +53,10 @@
 #include "game/ui/windows/rating/RateGameWindow.h"
 #include "game/ui/windows/help/HelpGameWindow.h"
 #include "framework/ui/windows/LanguageWindow.h"
+#include "game/scenes/MissionWindowsScene.h"
+#include "game/ui/missions/MissionsWindow.h"
+#include "game/ui/missions/TrainingMissionsWindow.h"
+#include "engine/time/DateTime.h"
 #include "game/model/progression/rareores/RareMineState.h"
 #include "game/model/progression/rareores/RareOreMiningState.h"
 #include "game/model/progression/rareores/RareOreStateCollection.h"
@@ -331,4 +335,30 @@ TEST_F(WindowTexts, TheInspirationAndSmallWindowsHaveTheirTextsInTheTenShippedLa
     ExpectTexts(small.bonusCode->gameObject(), "bonus code, refused", languages);
     ExpectTexts(inspirations.openButton->gameObject(), "inspirations button", languages);
     ExpectTexts(small.settingsButton->gameObject(), "settings button", languages);
+}
+
+TEST_F(WindowTexts, TheMissionWindowsHaveTheirTextsInTheTenShippedLanguages) {
+    // Today's set: the first completed, the second collected (a placeholder), the third running.
+    Game::Data::GameInfoStateData record = Played("texts", 10);
+    record.StateTutorial.IsTutorialCompleted = true;
+    auto& dailies = record.Island.Missions.DailyMissions;
+    dailies.LastUpdateDate = Engine::DateTime::FromLocal(2024, 5, 17, 0, 0, 0).ToFileTime();
+    for (int id = 1; id <= 3; ++id)
+        dailies.Content.push_back({id, true, id < 3, id == 2, id < 3 ? 10.0 : 0.0, 10});
+    StartGame(record);
+    const Game::Scenes::MissionWindowsScene missions = Game::Scenes::BuildMissionWindows(canvas, {}, start);
+    RunStart();
+
+    const std::vector<int> languages = ShippedLanguages();
+    ASSERT_EQ(languages.size(), 10u);
+    missions.training->Open();
+    Settle();
+    ExpectTexts(missions.training->gameObject(), "training mission", languages);
+    ExpectTexts(missions.trainingButton->gameObject(), "training button", languages);
+    missions.training->Close();
+    Settle();
+    missions.daily->Open();
+    Settle();
+    ExpectTexts(missions.daily->gameObject(), "daily missions", languages);
+    ExpectTexts(missions.dailyButton->gameObject(), "daily button", languages);
 }
