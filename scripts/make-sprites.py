@@ -388,6 +388,14 @@ def main():
         write_png("UI/" + name, 96, 96,
                   render(96, 96, lambda u, v, box=box, mark=mark: (70, 56, 40, 255) if mark(u, v) else box(u, v)))
 
+    # The tutorial's pointing arrow, one picture per direction it points.
+    arrow = union(rounded_rect(0.2, 0.4, 0.06), polygon([(-0.62, -0.35), (0.62, -0.35), (0, -0.95)]))
+    turns = {"down": lambda u, v: (u, v), "up": lambda u, v: (u, -v),
+             "left": lambda u, v: (v, u), "right": lambda u, v: (v, -u)}
+    for name, turn in turns.items():
+        write_png("UI/arrow_" + name, 96, 96,
+                  render(96, 96, icon(lambda u, v, turn=turn: arrow(*turn(u, v)), (250, 200, 60))))
+
     write_png("Ads/banner", 320, 50,
               render(320, 50, lambda u, v: (mix((50, 50, 60), (80, 80, 96), (v + 1) / 2) + (255,)), samples=1))
     play = minus(circle(0.95), regular(3, 0.5, 0))

@@ -7,6 +7,13 @@ namespace Game::Core::World::RoyalCourt::Data {
 void RoyalCourtPositionConfig::Check(const std::vector<::Game::Config::NamedAsset<RoyalCourtPositionConfig>>& assets) {
     ::Game::Config::CheckUniqueIds(assets, "RoyalCourtPositionConfig.Id",
                                    [](const RoyalCourtPositionConfig& c) { return c.Id; });
+    // A saved master is told apart by its Id alone: one Id for both would restore a premium master as the
+    // ordinary one, whose countdown never ran, and clear it.
+    for (const auto& asset : assets)
+        if (asset.Asset->OrdinaryMaster.Id == asset.Asset->PremiumMaster.Id)
+            ::Game::Config::ThrowBrokenAsset(asset.Path, "RoyalCourtPositionConfig.PremiumMaster.Id",
+                                             "the Id " + std::to_string(asset.Asset->PremiumMaster.Id) +
+                                                 " is also the ordinary master's");
 }
 
 std::vector<std::shared_ptr<const RoyalCourtPositionConfig>> RoyalCourtPositionConfig::LoadAll() {

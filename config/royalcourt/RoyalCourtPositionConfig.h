@@ -24,7 +24,8 @@ struct RoyalCourtPositionConfig {
 
     // Every position under Path in file-name order, checked (see Check).
     static std::vector<std::shared_ptr<const RoyalCourtPositionConfig>> LoadAll();
-    // Each position Id once (rewards and store offers name positions by Id).
+    // Each position Id once (rewards and store offers name positions by Id), and its two masters with
+    // Ids of their own.
     static void Check(const std::vector<::Game::Config::NamedAsset<RoyalCourtPositionConfig>>& assets);
 };
 ISLE_RECORD(RoyalCourtPositionConfig, Id, Name, HirePrice, OrdinaryMaster, PremiumMaster);

@@ -81,10 +81,12 @@
 #include "game/scenes/SmallWindowsScene.h"
 #include "game/scenes/StaffWindowsScene.h"
 #include "game/scenes/StartLists.h"
+#include "game/scenes/TutorialScene.h"
 #include "game/scenes/WarehouseWindowScene.h"
 #include "game/ui/boot/PreloadGameDisplay.h"
 #include "game/ui/boot/PreloadProgressBar.h"
 #include "game/ui/boot/PreloadWindow.h"
+#include "game/ui/hud/AppearanceTapProduct.h"
 #include "game/ui/input/TapOnButton.h"
 #include "game/ui/missions/MissionsWindow.h"
 #include "game/ui/missions/TrainingMissionsWindow.h"
@@ -394,6 +396,10 @@ void BuildGameScene(const SceneSettings& settings) {
     hud.PlaceSideButton(missions.trainingButton, HudSide::Left);
     hud.PlaceSideButton(inspirations.openButton, HudSide::Left);
     hud.PlaceSideButton(small.settingsButton, HudSide::Left);
+    // The tutorial over every window, pointing into them.
+    BuildTutorial({map, factoryWindow.window, research.productNotOpen, warehouseWindow, warehouse.openButton,
+                   research.research, research.openButton, expedition.expedition, hud.tapHint->gameObject()},
+                  start);
 
     GameObject* interstitialObject = Child("InterstitialAdTime", canvas, true);
     auto* interstitialTimer = Child("Timer", interstitialObject, true)->AddComponent<Engine::UI::Text>();

@@ -48,7 +48,9 @@ void ClosedRegionSelector::Place() {
 }
 
 void ClosedRegionSelector::OnSelected() {
-    if (_tutorial == nullptr || !_tutorial->IsTutorialCompleted()) return;
+    const bool tutorialDone = _tutorial != nullptr && _tutorial->IsTutorialCompleted();
+    const bool letThrough = _openDuringTutorial && _openDuringTutorial->IsOn();
+    if (!tutorialDone && !letThrough) return;
     if (auto* window = _expeditionWindow.get()) window->Open();
 }
 

@@ -1,12 +1,13 @@
 // Moves the expedition marker to the region the current expedition opens,
 // hides it while no expedition is available, and opens the expedition window
-// from it once the tutorial is over.
+// from it once the tutorial is over (or while the tutorial's flag lets it).
 #pragma once
 
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
 #include "framework/common/Event.h"
 #include "framework/init/Initiation.h"
+#include "framework/ui/switches/State.h"
 #include "framework/ui/windows/Window.h"
 #include "game/ui/world/ClosedRegionDisplay.h"
 #include "game/ui/world/IslandRegionSelector.h"
@@ -27,6 +28,8 @@ public:
     void SetClosedRegionDisplay(ClosedRegionDisplay* display) { _closedRegionDisplay = display; }
     void SetIslandRegionSelector(IslandRegionSelector* selector) { _islandRegionSelector = selector; }
     void SetExpeditionWindow(Pelm::UI::Windows::Window* window) { _expeditionWindow = window; }
+    // While on, the marker opens the window during the tutorial too (its expedition part).
+    void SetOpenDuringTutorial(Pelm::Switches::Common::State* flag) { _openDuringTutorial = flag; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -41,6 +44,7 @@ private:
     Engine::Ref<Pelm::UI::Windows::Window> _expeditionWindow;
     Expedition* _expedition = nullptr;
     StateTutorial* _tutorial = nullptr;
+    Engine::Ref<Pelm::Switches::Common::State> _openDuringTutorial;
     Pelm::ScopedConnection changed_;
     Pelm::ScopedConnection selected_;
 };

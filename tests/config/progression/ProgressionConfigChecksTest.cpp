@@ -67,6 +67,8 @@ TEST(MissionConfigCheckTest, ChainCases) {
         {"prestige points", {Mission(1, MissionType::PrestigePoints)}, "Missions[0].MissionType"},
         {"no such region", {Mission(1, MissionType::Expedition, 9)}, "Missions[0].GeneralContentId"},
         {"no such product", {Mission(1, MissionType::CraftProduct, 0)}, "Missions[0].GeneralContentId"},
+        {"no such factory", {Mission(1, MissionType::FactoryLevel, 4)}, "Missions[0].GeneralContentId"},
+        {"no such product to open", {Mission(1, MissionType::UnlockProduct, -1)}, "Missions[0].GeneralContentId"},
         {"a prestige reward", {Mission(1, MissionType::PlayTime, 0, RewardType::Prestige)}, "Missions[0].RewardType"},
         {"a court master", {Mission(1, MissionType::PlayTime, 0, RewardType::RoyalCourtManagers)}, nullptr},
     };
@@ -185,6 +187,69 @@ TEST(TalentConfigCheckTest, Cases) {
             continue;
         }
         EXPECT_NE(error.find(c.field), std::string::npos) << error;
+    }
+}
+
+// Mission and achievement rewards are paid through the single-value reward route, which pays these
+// four kinds and nothing else.
+TEST(RewardKindCheckTest, OnlyGoldResearchPointsGemsAndCourtMastersPass) {
+    for (int value = 0; value <= static_cast<int>(RewardType::RoyalCourtManagers); ++value) {
+        const auto type = static_cast<RewardType>(value);
+        SCOPED_TRACE(value);
+        const bool paid = type == RewardType::Gold || type == RewardType::ResearchPoints || type == RewardType::Gems ||
+                          type == RewardType::RoyalCourtManagers;
+        Missions::Data::MissionChainConfig chain;
+        chain.Missions = {Mission(1, MissionType::PlayTime, 0, type)};
+        const std::string chainError =
+            ErrorOf([&] { Missions::Data::MissionChainConfig::Check("Chain", chain, {}); });
+        EXPECT_EQ(chainError.empty(), paid) << chainError;
+        Missions::Data::DailyMissionGroupConfig daily;
+        daily.CountPerDay = 1;
+        daily.Missions = {Mission(1, MissionType::Profit, 0, type)};
+        const std::string dailyError = ErrorOf([&] { Missions::Data::DailyMissionGroupConfig::Check("Daily", daily); });
+        EXPECT_EQ(dailyError.empty(), paid) << dailyError;
+        Achievements::Data::AchievementConfig achievement;
+        achievement.Id = 1;
+        achievement.AchievementType = Achievements::Data::AchievementType::AccumGold;
+        achievement.RewardType = type;
+        const std::string achievementError =
+            ErrorOf([&] { Achievements::Data::AchievementConfig::Check(Assets(std::vector{achievement})); });
+        EXPECT_EQ(achievementError.empty(), paid) << achievementError;
+        if (!paid) {
+            EXPECT_NE(chainError.find("RewardType"), std::string::npos) << chainError;
+            EXPECT_NE(dailyError.find("RewardType"), std::string::npos) << dailyError;
+            EXPECT_NE(achievementError.find("RewardType"), std::string::npos) << achievementError;
+        }
+    }
+}
+
+TEST(RoyalCourtConfigCheckTest, Cases) {
+    const auto make = [](int id, int ordinary, int premium) {
+        RoyalCourt::Data::RoyalCourtPositionConfig config;
+        config.Id = id;
+        config.OrdinaryMaster.Id = ordinary;
+        config.PremiumMaster.Id = premium;
+        return config;
+    };
+    const struct Case {
+        const char* name;
+        std::vector<RoyalCourt::Data::RoyalCourtPositionConfig> configs;
+        const char* field;
+    } cases[] = {
+        {"fine", {make(1, 11, 12), make(2, 21, 22)}, nullptr},
+        {"a position twice", {make(1, 11, 12), make(1, 21, 22)}, "RoyalCourtPositionConfig.Id"},
+        // A saved premium master would come back as the ordinary one and be cleared.
+        {"one Id for both masters", {make(1, 11, 11)}, "RoyalCourtPositionConfig.PremiumMaster.Id"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string error = ErrorOf([&] { RoyalCourt::Data::RoyalCourtPositionConfig::Check(Assets(c.configs)); });
+        if (!c.field) {
+            EXPECT_EQ(error, "");
+            continue;
+        }
+        EXPECT_NE(error.find(c.field), std::string::npos) << error;
+        EXPECT_NE(error.find("Folder/A"), std::string::npos) << error;
     }
 }
 

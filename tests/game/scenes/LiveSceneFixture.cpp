@@ -3,8 +3,11 @@
 #include "engine/app/Application.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Resets.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/services/AdMediation.h"
 #include "framework/init/Initializer.h"
+#include "game/ui/tutorial/parts/TutorialBeginner.h"
 
 namespace IsleTest {
 
@@ -20,11 +23,18 @@ void LiveSceneTest::SetUp() {
 
 void LiveSceneTest::TearDown() {
     initialized_.Disconnect();
+    sceneLoaded_.Disconnect();
     ModelTest::TearDown();
 }
 
 void LiveSceneTest::CountStarts() {
     initialized_ = Pelm::Initialization::Initializer::Initialized().Subscribe([this] { ++initializedCount; });
+    // Before the scene starts: the root finds its object off and ends at once.
+    sceneLoaded_ = Engine::SceneManager::SceneLoaded().Subscribe([this](Engine::Scene*) {
+        if (playTutorial) return;
+        if (auto* root = Engine::FindObjectOfType<Game::Tutorial::Parts::TutorialBeginner>())
+            root->gameObject()->SetActive(false);
+    });
 }
 
 bool LiveSceneTest::FramesUntil(const std::function<bool()>& done, double frameSeconds) {
@@ -42,6 +52,7 @@ void LiveSceneTest::Quit() {
     Pelm::Saving::FileSaveLoad::WaitForIdle();
     Engine::MainThread::Pump();
     initialized_.Disconnect();
+    sceneLoaded_.Disconnect();
     Engine::Resets::RunAll();  // the next run starts from what a new process has, as each test does
     Engine::AdMediation::UseManualTimeForTests();
     initializedCount = 0;

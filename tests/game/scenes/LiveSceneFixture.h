@@ -1,6 +1,7 @@
 // A test of the game's own scenes: the ad stand-in on manual time, a count of the scene starts the
 // initializer finished, frames that let the background reads and the ad thread through, and the end of
-// a run as the application ends it.
+// a run as the application ends it. The tutorial is switched off as each game scene loads (which
+// counts as done) unless the test plays it.
 #pragma once
 
 #include <functional>
@@ -27,11 +28,14 @@ protected:
     void Quit();
 
     int initializedCount = 0;
+    // Set before the scene loads to play the tutorial.
+    bool playTutorial = false;
 
 private:
     void CountStarts();
 
     Pelm::ScopedConnection initialized_;
+    Engine::ScopedConnection sceneLoaded_;
 };
 
 }  // namespace IsleTest

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -213,6 +214,33 @@ TEST_F(MissionGoalsTest, DescriptionsFillTheLanguageFormats) {
     EXPECT_EQ(points.GetDescription(), "Earn 300 prestige points");
     Pelm::Localizations::Localization::ResetForTests();
     Pelm::Time::TimeConvertor::ResetForTests();
+}
+
+TEST_F(MissionGoalsTest, GoldAndPrestigePointGoalsReportProgressPastTheirTargetUnclamped) {
+    const MissionWorld world = World();
+    const MissionConfig profitConfig = Config(MissionType::Profit, 1);
+    const MissionConfig pointsConfig = Config(MissionType::PrestigePoints, 1);
+    Goals::ProfitMissionGoal profit(profitConfig, 0, 0, true, world);        // target 500
+    Goals::PrestigePointsMissionGoal points(pointsConfig, 0, 0, true, world);  // target 100
+    const struct {
+        const char* name;
+        Goals::IMissionGoal& goal;
+        std::function<void()> add;
+        double progress;
+    } cases[] = {
+        {"profit", profit, [this] { currency->Gold().Add(1200); }, 1200},
+        {"prestige points", points, [this] { island->Prestige().Progress().Add(250); }, 250},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        reports_.clear();
+        Watch(c.goal);
+        c.add();
+        EXPECT_GT(c.goal.Progress(), c.goal.TargetProgress());
+        EXPECT_DOUBLE_EQ(c.goal.Progress(), c.progress);
+        ASSERT_EQ(reports_.size(), 1u);
+        EXPECT_EQ(reports_[0], std::make_pair(c.progress, c.goal.TargetProgress()));
+    }
 }
 
 }  // namespace

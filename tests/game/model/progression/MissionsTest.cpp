@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/data/RecordReader.h"
@@ -294,6 +295,37 @@ TEST_F(MissionsTest, ADailyMissionCompletesOncePaysOnceAndCountsOnUnheard) {
     EXPECT_TRUE(again.IsCollected());
     again.Collect();
     EXPECT_EQ(paid.size(), 1u);
+}
+
+TEST_F(MissionsTest, ARestoredCompletedDailyMissionRaisesNoSecondCompletedAndPaysOnce) {
+    Game::Data::MissionCollectionStateData data;
+    data.DailyMissions = {Engine::Clock::Today().ToFileTime(),
+                          {{11, true, true, false, 3, 3}, {12, true, false, false, 200, 800}}};
+    MissionStateCollection missions(data, World(), chain, daily);
+    DailyMission& played = *missions.DailyMissions().GetItem(0);
+    DailyMission& profit = *missions.DailyMissions().GetItem(1);
+    int completed = 0;
+    std::vector<std::pair<double, double>> reports;
+    Pelm::ScopedConnection a = played.Completed().Subscribe([&] { ++completed; });
+    Pelm::ScopedConnection b = profit.Completed().Subscribe([&] { ++completed; });
+    Pelm::ScopedConnection c = played.ProgressChanged().Subscribe([&](double p, double t) { reports.emplace_back(p, t); });
+    missions.Init();
+    EXPECT_EQ(completed, 0);
+    // The rebuilt goal is evaluated once, at its target, and then no longer heard.
+    EXPECT_EQ(reports, (std::vector<std::pair<double, double>>{{3, 3}}));
+    Run(2);
+    EXPECT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(played.IsCompleted());
+    EXPECT_FALSE(profit.IsCompleted());
+    EXPECT_DOUBLE_EQ(profit.TargetProgress(), 800);  // the saved target stands
+    played.Collect();
+    played.Collect();
+    ASSERT_EQ(paid.size(), 1u);
+    EXPECT_EQ(paid[0], Paid(RewardType::Gems, 10));
+    // The profit mission completes on its own the first time it reaches its saved target.
+    currency->Gold().Add(600);
+    EXPECT_EQ(completed, 1);
+    EXPECT_DOUBLE_EQ(profit.Progress(), 800);
 }
 
 }  // namespace

@@ -1,0 +1,80 @@
+// The game scene built and started again on a late-game save, as every prestige does it: from the
+// load of the scene (the model stays) through its build, with the tutorial's canvas and script, and
+// the start spread over frames to the initializer's end. The figures that matter are the longest
+// frame on the way (target under 100 ms) and the whole; the frames run back to back, so the time is
+// the scene's own work. Each run boots the save afresh, outside the timing.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+
+#include "bench/support/GameRun.h"
+#include "bench/support/LateGameRecord.h"
+#include "engine/app/Application.h"
+#include "engine/data/FileIO.h"
+#include "engine/data/Record.h"
+#include "engine/data/RecordWriter.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+#include "framework/init/Initializer.h"
+#include "framework/storage/AesEncryption.h"
+#include "game/scenes/GameScenes.h"
+#include "game/ui/tutorial/BigDialog.h"
+
+namespace {
+
+const Bench::GameEnvironment setup("isleworks-scene-start");
+
+constexpr double kFrame = 1.0 / 60.0;
+
+void WriteLateGame() {
+    Game::Data::GameInfoStateData data = Bench::LateGameRecord();
+    data.SystemData.BundleVersionCode = 1;
+    data.SystemData.DateSaved = Engine::Clock::Now().ToFileTime();
+    data.SystemData.TotalPlayTime = 90 * 24 * 3600;
+    data.Settings.FPS = 60;
+    const std::string text = AesEncryption::Encrypt(Engine::ToJsonText(data));
+    for (const char* name : {"SavedGame.pelm", "SavedGame_backup.pelm"})
+        Engine::FileIO::WriteAllTextAtomic(setup.Directory() + "/" + name, text);
+}
+
+void GameSceneStart(benchmark::State& state) {
+    double longest = 0;
+    double frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Bench::ResetRun();
+        WriteLateGame();
+        Bench::BootToLive();
+        bool live = false;
+        const Pelm::ScopedConnection report =
+            Pelm::Initialization::Initializer::Initialized().Subscribe([&live] { live = true; });
+        state.ResumeTiming();
+
+        const auto start = std::chrono::steady_clock::now();
+        Engine::SceneManager::LoadScene(Game::Scenes::GameScene);
+        long count = 0;
+        while (!live && count < 100'000) {
+            const auto before = std::chrono::steady_clock::now();
+            Engine::Application::Frame(kFrame, kFrame);
+            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - before;
+            longest = std::max(longest, took.count());
+            ++count;
+        }
+        const std::chrono::duration<double> total = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(total.count());
+        frames = static_cast<double>(count);
+        if (!live || Engine::FindObjectOfType<Game::Tutorial::BigDialog>() == nullptr) {
+            state.SkipWithError("the game scene did not start");
+            break;
+        }
+    }
+    Bench::ResetRun();
+    setup.RemoveSaves();
+    state.counters["longest_frame_ms"] = longest;
+    state.counters["frames"] = frames;
+}
+BENCHMARK(GameSceneStart)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+}  // namespace

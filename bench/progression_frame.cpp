@@ -1,0 +1,137 @@
+// One frame of the late-game island through the model root with the progression features at work
+// for the whole run: the training mission counting gold earned towards a target far off, the day's
+// three missions restored for today and counting played time, gold and prestige points (the last
+// two towards targets far off), every talent bought and a master at every court position (two on
+// long countdowns, two without end). The gold achievements still open at the start follow the
+// balance until they complete, within the first seconds: the late game earns fast.
+//
+// Beside it the same island with the progression at rest: the chain finished, the day's missions
+// collected, no talent level and no master, so the difference is what the running features cost a
+// frame.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+#include "bench/support/BenchSupport.h"
+#include "bench/support/LateGameRecord.h"
+#include "engine/app/Application.h"
+#include "engine/data/Paths.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Clock.h"
+#include "framework/settings/GameSettings.h"
+#include "framework/storage/AesEncryption.h"
+#include "framework/time/TimerTicker.h"
+#include "framework/update/GlobalUpdate.h"
+#include "game/model/economy/island/Island.h"
+#include "game/model/progression/achievements/AchievementState.h"
+#include "game/model/progression/achievements/AchievementStateCollection.h"
+#include "game/model/progression/missions/MissionStateCollection.h"
+#include "game/model/progression/royalcourt/RoyalCourtState.h"
+#include "game/model/progression/talents/RelatedTalentStateCollection.h"
+#include "game/model/saving/GameInfoStateData.h"
+#include "game/model/state/GameCurrency.h"
+#include "game/model/state/GameInfo.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr std::int64_t kRestockEvery = 6000;  // frames: 100 s of game time
+constexpr double kFarOff = 1e300;
+
+Game::Data::GameInfoStateData RunningRecord() {
+    Game::Data::GameInfoStateData data = Bench::LateGameRecord();
+    // Today's set, restored: played time from zero, gold and prestige points towards targets far off.
+    data.Island.Missions.DailyMissions = {Engine::Clock::Today().ToFileTime(),
+                                          {{1, true, false, false, 0, 900},
+                                           {2, true, false, false, 0, kFarOff},
+                                           {3, true, false, false, 0, kFarOff}}};
+    return data;
+}
+
+Game::Data::GameInfoStateData RestingRecord() {
+    Game::Data::GameInfoStateData data = Bench::LateGameRecord();
+    data.Island.Missions.TrainingMissions = {1, 14, {}};
+    data.Island.Missions.DailyMissions = {Engine::Clock::Today().ToFileTime(),
+                                          {{1, true, true, true, 900, 900},
+                                           {2, true, true, true, 500, 500},
+                                           {3, true, true, true, 100, 100}}};
+    data.Island.Talents = {};
+    data.Island.RoyalCourt = {};
+    return data;
+}
+
+void ProgressionFrame(benchmark::State& state, bool running) {
+    const Bench::ScratchDirectory directory("isleworks-progression");
+    Engine::Application::ResetForTests();
+    Engine::Paths::SetAssetsRoot(ISLE_TEST_ASSETS);
+    Engine::Paths::SetPersistentDataPath(directory.Path());
+    AesEncryption::Prepare();
+    PelmLibrary::Tools::TimerTicker::ResetForTests();
+    Engine::GameObject::Create("TimerTicker")->AddComponent<PelmLibrary::Tools::TimerTicker>();
+    Engine::GameObject* root = Engine::GameObject::Create("Game");
+    root->AddComponent<Pelm::MonoCache::GlobalUpdate>();
+    root->AddComponent<Pelm::Settings::GameSettings>();
+    auto* gameInfo = root->AddComponent<Game::GameInfo>();
+    Engine::Clock::SetOverride(Engine::DateTime::FromLocal(2024, 5, 17, 12, 0, 0));
+    gameInfo->InitData(running ? RunningRecord() : RestingRecord());
+    if (!gameInfo->IsLoaded()) {
+        state.SkipWithError("the late-game record did not build");
+        return;
+    }
+    Game::Island& island = *gameInfo->Island();
+    Bench::RestockToHalf(island.Warehouse());
+    const Game::Data::MissionCollectionStateData missionsBefore = island.Missions().GetStateData();
+
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        Engine::Application::Frame(kFrame, kFrame);
+        if (++frames % kRestockEvery == 0) {
+            state.PauseTiming();
+            Bench::RestockToHalf(island.Warehouse());
+            state.ResumeTiming();
+        }
+    }
+
+    // What was at work to the end of the run.
+    auto& missions = island.Missions();
+    const auto& training = missions.TrainingMissions().MissionState();
+    state.counters["training_running"] = !training.IsEmpty() && !training.IsCompleted();
+    state.counters["training_gained"] = training.Progress() - missionsBefore.TrainingMissions.Mission.Progress;
+    int dailyRunning = 0;
+    for (auto& mission : missions.DailyMissions())
+        if (!mission.IsEmpty() && !mission.IsCompleted()) ++dailyRunning;
+    state.counters["daily_running"] = dailyRunning;
+    if (running) {
+        state.counters["daily_seconds_played"] = missions.DailyMissions().GetItem(0)->Progress();
+        state.counters["daily_gold_gained"] = missions.DailyMissions().GetItem(1)->Progress();
+        state.counters["daily_points_gained"] = missions.DailyMissions().GetItem(2)->Progress();
+    }
+    int following = 0;
+    for (auto& group : *gameInfo->Achievements())
+        for (auto& achievement : group)
+            if (!achievement.IsCompleted() &&
+                achievement.Config().AchievementType == Game::Core::World::Achievements::Data::AchievementType::AccumGold)
+                ++following;
+    state.counters["gold_achievements_open"] = following;
+    int masters = 0;
+    for (auto& position : island.RoyalCourt())
+        if (position.IsMasterActive()) ++masters;
+    state.counters["court_masters"] = masters;
+    int talentLevels = 0;
+    for (auto& talent : island.Talents()) talentLevels += talent.Level().Value();
+    state.counters["talent_levels"] = talentLevels;
+
+    Engine::Application::ResetForTests();
+    Game::GameInfo::ResetForTests();
+    Pelm::Settings::GameSettings::ResetForTests();
+    Pelm::MonoCache::GlobalUpdate::ResetForTests();
+    PelmLibrary::Tools::TimerTicker::ResetForTests();
+    Engine::Clock::ClearOverride();
+}
+
+void ProgressionRunning(benchmark::State& state) { ProgressionFrame(state, true); }
+void ProgressionResting(benchmark::State& state) { ProgressionFrame(state, false); }
+BENCHMARK(ProgressionRunning)->Name("ProgressionFrame/Running");
+BENCHMARK(ProgressionResting)->Name("ProgressionFrame/Resting");
+
+}  // namespace
