@@ -246,6 +246,37 @@ CURRENCIES = {
                (90, 130, 200), None),
 }
 
+# The inspirations: a round badge in the colour of what it raises, with a pennant on it and its mark on
+# the pennant's cloth.
+PENNANT = union(rounded_rect(0.06, 0.62, 0.03), polygon([(0.0, 0.6), (0.62, 0.36), (0.0, 0.1)]))
+INSPIRATIONS = {
+    "gold": ((240, 190, 40), circle(0.1)),
+    "research": ((90, 170, 230), regular(3, 0.12, math.pi / 2)),
+    "merchant_experience": ((96, 168, 72), star(5, 0.13, 0.06)),
+    "product_knowledge": ((214, 120, 60), regular(4, 0.11, math.pi / 4)),
+    "prestige": ((230, 150, 40), star(4, 0.13, 0.05)),
+    "influence": ((170, 90, 210), star(5, 0.13, 0.06)),
+    "master_experience": ((70, 130, 210), circle(0.09)),
+    "merchant_profit": ((60, 170, 150), regular(6, 0.1, 0)),
+    "master_profit": ((200, 80, 90), regular(3, 0.12, -math.pi / 2)),
+}
+
+
+def inspiration_icon(colour, mark):
+    """The badge with the pennant (and the mark on its cloth) drawn over it."""
+    badge = icon(circle(0.92), colour)
+    pole = lambda u, v: PENNANT(u + 0.25, v)
+    cloth_mark = lambda u, v: mark is not None and mark(u - 0.02, v - 0.36)
+
+    def colour_at(u, v):
+        if cloth_mark(u, v):
+            return shade(colour, 0.5) + (255,)
+        if pole(u, v):
+            return (250, 246, 236, 255)
+        return badge(u, v)
+
+    return colour_at
+
 
 def portrait(coat, hair, skin=(236, 196, 160)):
     """A staff member seen from the front: a coat, a face and hair, on a round badge."""
@@ -353,6 +384,10 @@ def main():
     flask = union(circle(0.55, 0, -0.35), rounded_rect(0.2, 0.45, 0.05))
     write_png("Icons/Rewards/research", 96, 96,
               render(96, 96, icon(lambda u, v: flask(u, v + 0.1), (90, 170, 230), circle(0.25, 0, -0.45))))
+    for name, (colour, mark) in INSPIRATIONS.items():
+        write_png("Icons/Inspirations/" + name, 96, 96, render(96, 96, inspiration_icon(colour, mark)))
+    # A free slot: a grey badge with a bare pennant.
+    write_png("Icons/Inspirations/free", 96, 96, render(96, 96, inspiration_icon((150, 150, 160), None)))
     for name, (coat, hair) in STAFF.items():
         write_png("Icons/" + name, 128, 128, render(128, 128, portrait(coat, hair)))
 

@@ -69,6 +69,7 @@
 #include "game/scenes/ExpeditionWindowScene.h"
 #include "game/scenes/FactoryWindowScene.h"
 #include "game/scenes/HudScene.h"
+#include "game/scenes/InspirationsWindowScene.h"
 #include "game/scenes/IslandMapScene.h"
 #include "game/scenes/LoadingProgressLog.h"
 #include "game/scenes/MissionWindowsScene.h"
@@ -78,6 +79,7 @@
 #include "game/scenes/RareMineScene.h"
 #include "game/scenes/ResearchWindowScene.h"
 #include "game/scenes/SceneKit.h"
+#include "game/scenes/SmallWindowsScene.h"
 #include "game/scenes/StaffWindowsScene.h"
 #include "game/scenes/StartLists.h"
 #include "game/scenes/TutorialScene.h"
@@ -91,8 +93,11 @@
 #include "game/ui/missions/MissionsWindow.h"
 #include "game/ui/missions/TrainingMissionsWindow.h"
 #include "game/ui/rareores/RareMineWindow.h"
+#include "game/ui/windows/bonuscode/BonusCodeWindow.h"
 #include "game/ui/windows/factory/FactoryManagerPage.h"
 #include "game/ui/windows/factory/FactoryMerchantPage.h"
+#include "game/ui/windows/help/HelpGameWindow.h"
+#include "game/ui/windows/inspirations/InspirationWindow.h"
 #include "game/ui/windows/offline/OfflineEarningsWindow.h"
 #include "game/ui/windows/orders/OrderFactoryWindow.h"
 #include "game/ui/windows/orders/OrderManagersWindow.h"
@@ -101,6 +106,7 @@
 #include "game/ui/windows/prestige/IslandProgressWindow.h"
 #include "game/ui/windows/prestige/LoadingWindow.h"
 #include "game/ui/windows/prestige/PrestigeWindow.h"
+#include "game/ui/windows/rating/RateGameWindow.h"
 #include "game/ui/windows/research/ProductNotOpenWindow.h"
 #include "game/ui/windows/rewards/RewardWindows.h"
 #include "game/scenes/TalentsWindowScene.h"
@@ -108,6 +114,7 @@
 #include "game/scenes/RoyalCourtWindowScene.h"
 #include "game/ui/achievements/AchievementsWindow.h"
 #include "game/ui/royalcourt/RoyalCourtWindow.h"
+#include "game/ui/windows/settings/SettingsWindow.h"
 #include "game/ui/windows/talents/TalentsWindow.h"
 #include "game/ui/windows/warehouse/WarehouseWindow.h"
 #include "game/ui/world/ClosedRegionSelector.h"
@@ -368,6 +375,8 @@ void BuildGameScene(const SceneSettings& settings) {
     const PrestigeWindows prestige = BuildPrestigeWindows(canvas, start);
     const MissionWindowsScene missions = BuildMissionWindows(
         canvas, {factoryWindow.window, expedition.expedition, research.productNotOpen, prestige.open}, start);
+    const InspirationsWindowScene inspirations = BuildInspirationsWindow(canvas, start);
+    const SmallWindowsScene small = BuildSmallWindows(canvas, start);
     // Over the other windows: it greets the player at start and after a pause.
     auto* offlineEarningsWindow = BuildOfflineEarningsWindow(canvas, start);
     BuildStartingOffers(offlineEarningsWindow, start);
@@ -387,13 +396,17 @@ void BuildGameScene(const SceneSettings& settings) {
                                   prestige.choice,       offlineEarningsWindow, rareMineWindow,
                                   talents.window,          missions.training,       missions.daily,
                                   artifacts.window,        artifacts.lock,          achievements.window,
-                                  court.window};
+                                  court.window,            inspirations.window,     small.settings,
+                                  small.language,          small.bonusCode,         small.rate,
+                                  small.help};
     const HudScene hud = BuildHud(canvas, hudTargets, start);
     hud.PlaceButton(orders.openButton);
     hud.PlaceButton(prestige.open);
     hud.PlaceButton(talents.openButton);
     hud.PlaceSideButton(missions.dailyButton, HudSide::Left);
     hud.PlaceSideButton(missions.trainingButton, HudSide::Left);
+    hud.PlaceSideButton(inspirations.openButton, HudSide::Left);
+    hud.PlaceSideButton(small.settingsButton, HudSide::Left);
     hud.PlaceSideButton(artifacts.openButton, HudSide::Right);
     hud.PlaceSideButton(achievements.openButton, HudSide::Right);
     hud.PlaceSideButton(court.openButton, HudSide::Right);

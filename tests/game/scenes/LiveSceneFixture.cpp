@@ -5,8 +5,11 @@
 #include "engine/core/Resets.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 #include "engine/services/AdMediation.h"
 #include "framework/init/Initializer.h"
+#include "game/ui/tutorial/BigDialog.h"
 #include "game/ui/tutorial/parts/TutorialBeginner.h"
 
 namespace IsleTest {
@@ -31,6 +34,14 @@ void LiveSceneTest::CountStarts() {
     initialized_ = Pelm::Initialization::Initializer::Initialized().Subscribe([this] { ++initializedCount; });
     // Before the scene starts: the root finds its object off and ends at once.
     sceneLoaded_ = Engine::SceneManager::SceneLoaded().Subscribe([this](Engine::Scene*) {
+        if (tutorialUnseen) {
+            if (auto* dialog = Engine::FindObjectOfType<Game::Tutorial::BigDialog>()) {
+                Engine::Transform* top = dialog->transform();
+                while (top->parent() != nullptr) top = top->parent();
+                top->gameObject()->SetActive(false);
+            }
+            return;
+        }
         if (playTutorial) return;
         if (auto* root = Engine::FindObjectOfType<Game::Tutorial::Parts::TutorialBeginner>())
             root->gameObject()->SetActive(false);

@@ -30,6 +30,9 @@ protected:
     int initializedCount = 0;
     // Set before the scene loads to play the tutorial.
     bool playTutorial = false;
+    // Set before the scene loads to keep a new game in its introduction: the tutorial runs, but with
+    // its canvas off, so that nothing it shows takes the presses.
+    bool tutorialUnseen = false;
 
 private:
     void CountStarts();

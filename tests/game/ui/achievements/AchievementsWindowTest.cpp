@@ -7,9 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "game/model/economy/island/Island.h"
 #include "game/model/economy/island/Prestige.h"
@@ -18,7 +16,6 @@
 #include "game/model/state/GameInfo.h"
 #include "game/model/state/StateTutorial.h"
 #include "game/ui/achievements/AchievementsWindow.h"
-#include "game/ui/tutorial/BigDialog.h"
 #include "game/ui/windows/WindowTestKit.h"
 #include "game/ui/windows/factory/FactoryWindowFixture.h"
 
@@ -56,21 +53,9 @@ class AchievementsWindowTest : public IsleTest::FactoryWindowTest {
 protected:
     void SetUp() override {
         FactoryWindowTest::SetUp();
-        // A new game still in its introduction, so that the introduction's achievement stays open:
-        // the tutorial runs unseen, its canvas off so that nothing it shows takes the presses.
-        playTutorial = true;
-        tutorialHidden_ = Engine::SceneManager::SceneLoaded().Subscribe([](Engine::Scene*) {
-            auto* dialog = Engine::FindObjectOfType<Game::Tutorial::BigDialog>();
-            if (dialog == nullptr) return;
-            Engine::Transform* top = dialog->transform();
-            while (top->parent() != nullptr) top = top->parent();
-            top->gameObject()->SetActive(false);
-        });
+        // A new game still in its introduction, so that the introduction's achievement stays open.
+        tutorialUnseen = true;
         Begin();
-    }
-    void TearDown() override {
-        tutorialHidden_.Disconnect();
-        FactoryWindowTest::TearDown();
     }
     void Begin() {
         Start();
@@ -162,7 +147,6 @@ protected:
 
     Achievements::AchievementsWindow* achievements = nullptr;
     GameObject* canvas = nullptr;
-    Engine::ScopedConnection tutorialHidden_;
 };
 
 TEST_F(AchievementsWindowTest, EveryAchievementHasOneRowInCollectionOrder) {

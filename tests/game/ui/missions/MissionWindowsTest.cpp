@@ -70,6 +70,8 @@ protected:
     // A run from the record, after whatever ran before.
     void Begin(const Game::Data::GameInfoStateData& record) {
         if (initializedCount > 0) Quit();
+        // A game still in its introduction stays in it.
+        tutorialUnseen = true;
         RemoveSaveFiles();
         WriteRecord(kMain, record);
         Start();

@@ -57,6 +57,15 @@
 #include "game/scenes/WarehouseWindowScene.h"
 #include "game/scenes/StaffWindowsScene.h"
 #include "game/scenes/RareMineScene.h"
+#include "game/scenes/InspirationsWindowScene.h"
+#include "game/scenes/SmallWindowsScene.h"
+#include "game/model/economy/inspirations/Inspiration.h"
+#include "game/ui/windows/bonuscode/BonusCodeWindow.h"
+#include "game/ui/windows/inspirations/InspirationWindow.h"
+#include "game/ui/windows/settings/SettingsWindow.h"
+#include "game/ui/windows/rating/RateGameWindow.h"
+#include "game/ui/windows/help/HelpGameWindow.h"
+#include "framework/ui/windows/LanguageWindow.h"
 #include "game/scenes/MissionWindowsScene.h"
 #include "game/ui/missions/MissionsWindow.h"
 #include "game/ui/missions/TrainingMissionsWindow.h"
@@ -366,6 +375,34 @@ TEST_F(WindowTexts, TheArtifactScreensHaveTheirTextsInTheTenShippedLanguages) {
     scene.rarities->Open();
     Settle();
     check(scene.rarities, "rarity chances");
+}
+
+TEST_F(WindowTexts, TheInspirationAndSmallWindowsHaveTheirTextsInTheTenShippedLanguages) {
+    StartGame();
+    const Game::Scenes::InspirationsWindowScene inspirations = Game::Scenes::BuildInspirationsWindow(canvas, start);
+    const Game::Scenes::SmallWindowsScene small = Game::Scenes::BuildSmallWindows(canvas, start);
+    RunStart();
+    Model().Inspiration()->GetItem(1)->Activate();
+    Model().Inspiration()->GetItem(2)->InStock().Add(1);
+
+    const std::vector<int> languages = ShippedLanguages();
+    ASSERT_EQ(languages.size(), 10u);
+    for (Pelm::UI::Windows::Window* window :
+         std::vector<Pelm::UI::Windows::Window*>{inspirations.window, small.settings, small.language, small.bonusCode,
+                                                 small.rate, small.help}) {
+        window->Open();
+        Settle();
+        ExpectTexts(window->gameObject(), window->gameObject()->name().c_str(), languages);
+        window->Close();
+        Settle();
+    }
+    small.bonusCode->Open();
+    Settle();
+    small.bonusCode->ActivateBonusCode();
+    Frames(1);
+    ExpectTexts(small.bonusCode->gameObject(), "bonus code, refused", languages);
+    ExpectTexts(inspirations.openButton->gameObject(), "inspirations button", languages);
+    ExpectTexts(small.settingsButton->gameObject(), "settings button", languages);
 }
 
 TEST_F(WindowTexts, TheMissionWindowsHaveTheirTextsInTheTenShippedLanguages) {
