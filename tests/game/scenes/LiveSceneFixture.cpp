@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/services/AdMediation.h"
+#include "engine/ui/CanvasGroup.h"
 #include "framework/init/Initializer.h"
 #include "game/ui/tutorial/BigDialog.h"
 #include "game/ui/tutorial/parts/TutorialBeginner.h"
@@ -38,7 +39,10 @@ void LiveSceneTest::CountStarts() {
             if (auto* dialog = Engine::FindObjectOfType<Game::Tutorial::BigDialog>()) {
                 Engine::Transform* top = dialog->transform();
                 while (top->parent() != nullptr) top = top->parent();
-                top->gameObject()->SetActive(false);
+                auto* group = top->gameObject()->GetComponent<Engine::UI::CanvasGroup>();
+                if (group == nullptr) group = top->gameObject()->AddComponent<Engine::UI::CanvasGroup>();
+                group->SetAlpha(0);
+                group->SetBlocksRaycasts(false);
             }
             return;
         }

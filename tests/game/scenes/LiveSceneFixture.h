@@ -30,8 +30,8 @@ protected:
     int initializedCount = 0;
     // Set before the scene loads to play the tutorial.
     bool playTutorial = false;
-    // Set before the scene loads to keep a new game in its introduction: the tutorial runs, but with
-    // its canvas off, so that nothing it shows takes the presses.
+    // Set before the scene loads to keep a new game in its introduction: the tutorial runs, but unseen
+    // and letting every press through.
     bool tutorialUnseen = false;
 
 private:
