@@ -26,6 +26,7 @@
 #include "bench/support/BenchSupport.h"
 #include "bench/support/FrameLoop.h"
 #include "bench/support/LateGameRecord.h"
+#include "bench/support/ModelRun.h"
 #include "bench/support/GameRun.h"
 #include "config/expeditions/ExpeditionManagerOfferConfig.h"
 #include "config/factories/FactoryConfig.h"
@@ -71,22 +72,8 @@ constexpr std::int64_t kRestockEvery = 6000;  // frames: 100 s of game time
 
 void LateGameFrame(benchmark::State& state) {
     const Bench::ScratchDirectory directory("isleworks-late");
-    Engine::Application::ResetForTests();
-    Engine::Paths::SetAssetsRoot(ISLE_TEST_ASSETS);
-    Engine::Paths::SetPersistentDataPath(directory.Path());
-    AesEncryption::Prepare();
-    PelmLibrary::Tools::TimerTicker::ResetForTests();
-    Engine::GameObject::Create("TimerTicker")->AddComponent<PelmLibrary::Tools::TimerTicker>();
-    Engine::GameObject* root = Engine::GameObject::Create("Game");
-    root->AddComponent<Pelm::MonoCache::GlobalUpdate>();
-    root->AddComponent<Pelm::Settings::GameSettings>();
-    auto* gameInfo = root->AddComponent<Game::GameInfo>();
-    Engine::Clock::SetOverride(Engine::DateTime::FromLocal(2024, 5, 17, 12, 0, 0));
-    gameInfo->InitData(Bench::LateGameRecord());
-    if (!gameInfo->IsLoaded()) {
-        state.SkipWithError("the late-game record did not build");
-        return;
-    }
+    Game::GameInfo* gameInfo = Bench::StartModelRun(state, directory.Path(), Bench::LateGameRecord());
+    if (gameInfo == nullptr) return;
     Game::Island& island = *gameInfo->Island();
     Bench::RestockToHalf(island.Warehouse());
     const double goldBefore = gameInfo->Currency()->Gold().Value();
@@ -125,19 +112,8 @@ void LateGameFrame(benchmark::State& state) {
     for (auto& mission : missions.DailyMissions())
         if (!mission.IsEmpty() && !mission.IsCompleted()) ++dailyRunning;
     state.counters["daily_missions_running"] = dailyRunning;
-    int masters = 0;
-    for (auto& position : island.RoyalCourt())
-        if (position.IsMasterActive()) ++masters;
-    state.counters["court_masters"] = masters;
-    int talentLevels = 0;
-    for (auto& talent : island.Talents()) talentLevels += talent.Level().Value();
-    state.counters["talent_levels"] = talentLevels;
-    Engine::Application::ResetForTests();
-    Game::GameInfo::ResetForTests();
-    Pelm::Settings::GameSettings::ResetForTests();
-    Pelm::MonoCache::GlobalUpdate::ResetForTests();
-    PelmLibrary::Tools::TimerTicker::ResetForTests();
-    Engine::Clock::ClearOverride();
+    Bench::CountCourtAndTalents(state, island);
+    Bench::EndModelRun();
 }
 BENCHMARK(LateGameFrame);
 

@@ -13,7 +13,9 @@
 #include <cstdint>
 
 #include "bench/support/BenchSupport.h"
+#include "bench/support/FrameLoop.h"
 #include "bench/support/LateGameRecord.h"
+#include "bench/support/ModelRun.h"
 #include "engine/app/Application.h"
 #include "engine/data/Paths.h"
 #include "engine/scene/GameObject.h"
@@ -62,35 +64,14 @@ Game::Data::GameInfoStateData RestingRecord() {
 
 void ProgressionFrame(benchmark::State& state, bool running) {
     const Bench::ScratchDirectory directory("isleworks-progression");
-    Engine::Application::ResetForTests();
-    Engine::Paths::SetAssetsRoot(ISLE_TEST_ASSETS);
-    Engine::Paths::SetPersistentDataPath(directory.Path());
-    AesEncryption::Prepare();
-    PelmLibrary::Tools::TimerTicker::ResetForTests();
-    Engine::GameObject::Create("TimerTicker")->AddComponent<PelmLibrary::Tools::TimerTicker>();
-    Engine::GameObject* root = Engine::GameObject::Create("Game");
-    root->AddComponent<Pelm::MonoCache::GlobalUpdate>();
-    root->AddComponent<Pelm::Settings::GameSettings>();
-    auto* gameInfo = root->AddComponent<Game::GameInfo>();
-    Engine::Clock::SetOverride(Engine::DateTime::FromLocal(2024, 5, 17, 12, 0, 0));
-    gameInfo->InitData(running ? RunningRecord() : RestingRecord());
-    if (!gameInfo->IsLoaded()) {
-        state.SkipWithError("the late-game record did not build");
-        return;
-    }
+    Game::GameInfo* gameInfo =
+        Bench::StartModelRun(state, directory.Path(), running ? RunningRecord() : RestingRecord());
+    if (gameInfo == nullptr) return;
     Game::Island& island = *gameInfo->Island();
     Bench::RestockToHalf(island.Warehouse());
     const Game::Data::MissionCollectionStateData missionsBefore = island.Missions().GetStateData();
 
-    std::int64_t frames = 0;
-    for (auto _ : state) {
-        Engine::Application::Frame(kFrame, kFrame);
-        if (++frames % kRestockEvery == 0) {
-            state.PauseTiming();
-            Bench::RestockToHalf(island.Warehouse());
-            state.ResumeTiming();
-        }
-    }
+    Bench::TimeFrames(state, island.Warehouse(), kFrame, kRestockEvery);
 
     // What was at work to the end of the run.
     auto& missions = island.Missions();
@@ -113,20 +94,8 @@ void ProgressionFrame(benchmark::State& state, bool running) {
                 achievement.Config().AchievementType == Game::Core::World::Achievements::Data::AchievementType::AccumGold)
                 ++following;
     state.counters["gold_achievements_open"] = following;
-    int masters = 0;
-    for (auto& position : island.RoyalCourt())
-        if (position.IsMasterActive()) ++masters;
-    state.counters["court_masters"] = masters;
-    int talentLevels = 0;
-    for (auto& talent : island.Talents()) talentLevels += talent.Level().Value();
-    state.counters["talent_levels"] = talentLevels;
-
-    Engine::Application::ResetForTests();
-    Game::GameInfo::ResetForTests();
-    Pelm::Settings::GameSettings::ResetForTests();
-    Pelm::MonoCache::GlobalUpdate::ResetForTests();
-    PelmLibrary::Tools::TimerTicker::ResetForTests();
-    Engine::Clock::ClearOverride();
+    Bench::CountCourtAndTalents(state, island);
+    Bench::EndModelRun();
 }
 
 void ProgressionRunning(benchmark::State& state) { ProgressionFrame(state, true); }
