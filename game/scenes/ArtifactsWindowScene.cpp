@@ -213,7 +213,7 @@ void BuildEntry(GameObject* canvas, ArtifactsScene& scene, StartLists& start) {
     object->transform()->SetAsFirstSibling();
     Kit::Place(object, {200, 110}, {0, 0});
     scene.openButton = Kit::ButtonAt(object, "OpenArtifacts", "UI/button_blue", {200, 110}, {0, 0}, "artifacts.open");
-    auto* lock = Kit::Icon(scene.openButton->gameObject(), {56, 56}, {75, 30}, "World/lock");
+    auto* lock = Kit::Icon(scene.openButton->gameObject(), {56, 56}, {32, 32}, "World/lock");
 
     scene.unlockChecker = object->AddComponent<ArtifactsUnlockChecker>();
     scene.unlockChecker->SetArtifactsWindow(scene.window);
