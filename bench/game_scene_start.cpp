@@ -10,7 +10,7 @@
 #include <string>
 
 #include "bench/support/GameRun.h"
-#include "bench/support/LateGameRecord.h"
+#include "bench/support/LateGameSave.h"
 #include "engine/app/Application.h"
 #include "engine/data/FileIO.h"
 #include "engine/data/Record.h"
@@ -28,24 +28,13 @@ const Bench::GameEnvironment setup("isleworks-scene-start");
 
 constexpr double kFrame = 1.0 / 60.0;
 
-void WriteLateGame() {
-    Game::Data::GameInfoStateData data = Bench::LateGameRecord();
-    data.SystemData.BundleVersionCode = 1;
-    data.SystemData.DateSaved = Engine::Clock::Now().ToFileTime();
-    data.SystemData.TotalPlayTime = 90 * 24 * 3600;
-    data.Settings.FPS = 60;
-    const std::string text = AesEncryption::Encrypt(Engine::ToJsonText(data));
-    for (const char* name : {"SavedGame.pelm", "SavedGame_backup.pelm"})
-        Engine::FileIO::WriteAllTextAtomic(setup.Directory() + "/" + name, text);
-}
-
 void GameSceneStart(benchmark::State& state) {
     double longest = 0;
     double frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
         Bench::ResetRun();
-        WriteLateGame();
+        Bench::WriteLateGameSave(setup.Directory());
         Bench::BootToLive();
         bool live = false;
         const Pelm::ScopedConnection report =

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "bench/support/GameRun.h"
-#include "bench/support/LateGameRecord.h"
+#include "bench/support/LateGameSave.h"
 #include "engine/app/Application.h"
 #include "engine/data/FileIO.h"
 #include "engine/data/Record.h"
@@ -34,18 +34,6 @@ const Bench::GameEnvironment setup("isleworks-prestige");
 
 constexpr double kFrame = 1.0 / 60.0;
 
-void WriteLateGame() {
-    Game::Data::GameInfoStateData data = Bench::LateGameRecord();
-    // As a save of a long-played game: the driver takes a record of a second's play for a new game.
-    data.SystemData.BundleVersionCode = 1;
-    data.SystemData.DateSaved = Engine::Clock::Now().ToFileTime();
-    data.SystemData.TotalPlayTime = 90 * 24 * 3600;
-    data.Settings.FPS = 60;
-    const std::string text = AesEncryption::Encrypt(Engine::ToJsonText(data));
-    for (const char* name : {"SavedGame.pelm", "SavedGame_backup.pelm"})
-        Engine::FileIO::WriteAllTextAtomic(setup.Directory() + "/" + name, text);
-}
-
 Game::UI::LoadingWindow* SceneLoadingWindow() {
     Game::UI::LoadingWindow* found = nullptr;
     Engine::World::ForEachObject([&](Engine::GameObject* object) {
@@ -64,7 +52,7 @@ void PrestigeSwitch(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         Bench::ResetRun();
-        WriteLateGame();
+        Bench::WriteLateGameSave(setup.Directory());
         Bench::BootToLive();
         Game::GameInfo* gameInfo = Game::GameInfo::Instance();
         Game::Prestige& prestige = gameInfo->Island()->Prestige();
