@@ -9,6 +9,7 @@
 #include <chrono>
 #include <string>
 
+#include "bench/support/FrameLoop.h"
 #include "bench/support/GameRun.h"
 #include "bench/support/LateGameSave.h"
 #include "engine/app/Application.h"
@@ -43,14 +44,7 @@ void GameSceneStart(benchmark::State& state) {
 
         const auto start = std::chrono::steady_clock::now();
         Engine::SceneManager::LoadScene(Game::Scenes::GameScene);
-        long count = 0;
-        while (!live && count < 100'000) {
-            const auto before = std::chrono::steady_clock::now();
-            Engine::Application::Frame(kFrame, kFrame);
-            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - before;
-            longest = std::max(longest, took.count());
-            ++count;
-        }
+        const long count = Bench::FramesUntil(kFrame, [&live] { return live; }, longest);
         const std::chrono::duration<double> total = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(total.count());
         frames = static_cast<double>(count);

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <string>
 
+#include "bench/support/FrameLoop.h"
 #include "bench/support/GameRun.h"
 #include "bench/support/LateGameSave.h"
 #include "engine/app/Application.h"
@@ -74,14 +75,7 @@ void PrestigeSwitch(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         window->Open();
         window->SwitchScenes(prestigeState);
-        long count = 0;
-        while ((carrier || !live) && count < 100'000) {
-            const auto before = std::chrono::steady_clock::now();
-            Engine::Application::Frame(kFrame, kFrame);
-            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - before;
-            longest = std::max(longest, took.count());
-            ++count;
-        }
+        const long count = Bench::FramesUntil(kFrame, [&] { return !carrier && live; }, longest);
         const std::chrono::duration<double> total = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(total.count());
         frames = static_cast<double>(count);

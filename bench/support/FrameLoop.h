@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 
 #include "bench/support/BenchSupport.h"
@@ -25,6 +27,21 @@ inline void TimeFrames(benchmark::State& state, Game::Warehouse& warehouse, doub
             state.ResumeTiming();
         }
     }
+}
+
+// Plays frames back to back until `done` holds (at most 100,000), keeping the longest frame in
+// milliseconds; gives the number of frames played.
+template <class Done>
+long FramesUntil(double frameSeconds, Done&& done, double& longestMs) {
+    long count = 0;
+    while (!done() && count < 100'000) {
+        const auto before = std::chrono::steady_clock::now();
+        Engine::Application::Frame(frameSeconds, frameSeconds);
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - before;
+        longestMs = std::max(longestMs, took.count());
+        ++count;
+    }
+    return count;
 }
 
 }  // namespace Bench
