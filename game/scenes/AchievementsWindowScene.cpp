@@ -31,9 +31,7 @@ constexpr float kRowSpacing = 10;
 GameObject* Column(GameObject* list, const std::string& name) {
     GameObject* column = Kit::Child(name, list, true);
     Kit::Place(column, {kRowWidth, 0}, {0, 0});
-    auto* layout = column->AddComponent<Engine::UI::VerticalLayoutGroup>();
-    layout->SetSpacing(kRowSpacing);
-    layout->SetChildAlignment(Engine::UI::TextAnchor::UpperCenter);
+    Kit::StackDown(column, kRowSpacing);
     column->AddComponent<Engine::UI::ContentSizeFitter>()->SetVerticalFit(
         Engine::UI::ContentSizeFitter::FitMode::PreferredSize);
     return column;

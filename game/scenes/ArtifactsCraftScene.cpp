@@ -35,9 +35,7 @@ constexpr Vector2 kRarityRowSize{900, 110};
 // A column of rows stacked from the top.
 GameObject* Rows(GameObject* parent, const std::string& name, Vector2 size, Vector2 position, float spacing) {
     GameObject* rows = Area(parent, name, size, position);
-    auto* layout = rows->AddComponent<Engine::UI::VerticalLayoutGroup>();
-    layout->SetSpacing(spacing);
-    layout->SetChildAlignment(Engine::UI::TextAnchor::UpperCenter);
+    Kit::StackDown(rows, spacing);
     return rows;
 }
 

@@ -111,9 +111,7 @@ MissionWindowsScene BuildMissionWindows(GameObject* canvas, const MissionWindowT
     GameObject* rows = Area(daily.panel, "Missions",
                             {kDailyRowSize.x, kDailyRows * kDailyRowSize.y + (kDailyRows - 1) * kDailyRowSpacing},
                             {0, -60});
-    auto* layout = rows->AddComponent<Engine::UI::VerticalLayoutGroup>();
-    layout->SetSpacing(kDailyRowSpacing);
-    layout->SetChildAlignment(Engine::UI::TextAnchor::UpperCenter);
+    Kit::StackDown(rows, kDailyRowSpacing);
     auto* display = rows->AddComponent<Missions::DailyMissionsDisplay>();
     display->SetParentItems(rows);
     display->SetDailyMissionItemTemplate(DailyRow);

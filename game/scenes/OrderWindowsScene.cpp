@@ -112,9 +112,7 @@ Window* RewardsWindow(GameObject* canvas, const char* name, const char* titleKey
     contentRect->SetAnchorMax({1, 1});
     contentRect->SetPivot({0.5f, 1});
     contentRect->SetSizeDelta({0, 0});
-    auto* layout = content->AddComponent<Engine::UI::VerticalLayoutGroup>();
-    layout->SetSpacing(static_cast<float>(kRewardRowStep) - kRewardRowSize.y);
-    layout->SetChildAlignment(Engine::UI::TextAnchor::UpperCenter);
+    Kit::StackDown(content, static_cast<float>(kRewardRowStep) - kRewardRowSize.y);
     content->AddComponent<Engine::UI::ContentSizeFitter>()->SetVerticalFit(
         Engine::UI::ContentSizeFitter::FitMode::PreferredSize);
     scroll->SetContent(contentRect);
@@ -163,9 +161,7 @@ Windows::ProductionOrderPage* OrderPage(GameObject* page, const OrderWindows& wi
     orderPage->SetMultiplier(Kit::StepSelector(page, "StepSelector", {200, 80}, {360, 600}, "UI/button_grey"));
 
     GameObject* items = Area(page, "Items", {kRequirementSize.x, 1000}, {0, 40});
-    auto* layout = items->AddComponent<Engine::UI::VerticalLayoutGroup>();
-    layout->SetSpacing(7);
-    layout->SetChildAlignment(Engine::UI::TextAnchor::UpperCenter);
+    Kit::StackDown(items, 7);
     orderPage->SetParentItems(items);
     orderPage->SetItemTemplate(RequirementRow);
 
@@ -353,9 +349,7 @@ Windows::OrdersWindow* OrdersList(GameObject* canvas, Windows::OrderFactoryWindo
     auto* window = frame.object->AddComponent<Windows::OrdersWindow>();
     window->SetCloseButtons({frame.close});
     GameObject* list = Area(frame.panel, "Items", {kFactoryRowSize.x, listHeight}, {0, -60});
-    auto* layout = list->AddComponent<Engine::UI::VerticalLayoutGroup>();
-    layout->SetSpacing(16);
-    layout->SetChildAlignment(Engine::UI::TextAnchor::UpperCenter);
+    Kit::StackDown(list, 16);
     window->SetParentItems(list);
     window->SetItemTemplate(FactoryRow);
     window->SetOrderFactoryWindow(factoryWindow);

@@ -135,9 +135,7 @@ RareMineProductionTab* BuildProductionTab(GameObject* page) {
     tab->SetSpeedUpProduction(speedUp);
 
     GameObject* rows = Area(page, "RareOres", {kOreRowSize.x, 3 * kOreRowSize.y + 2 * 14}, {0, -20});
-    auto* layout = rows->AddComponent<Engine::UI::VerticalLayoutGroup>();
-    layout->SetSpacing(14);
-    layout->SetChildAlignment(Engine::UI::TextAnchor::UpperCenter);
+    Kit::StackDown(rows, 14);
     auto* ores = rows->AddComponent<RareOresDisplay>();
     ores->SetParentItems(rows);
     ores->SetItemTemplate(OreRow);

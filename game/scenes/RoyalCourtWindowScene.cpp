@@ -88,9 +88,7 @@ RoyalCourtWindowScene BuildRoyalCourtWindow(GameObject* canvas, StartLists& star
     window->SetCloseButtons({frame.close});
 
     GameObject* positions = Area(frame.panel, "Positions", {kRowSize.x, 4 * kRowSize.y + 3 * kRowSpacing}, {0, -60});
-    auto* layout = positions->AddComponent<Engine::UI::VerticalLayoutGroup>();
-    layout->SetSpacing(kRowSpacing);
-    layout->SetChildAlignment(Engine::UI::TextAnchor::UpperCenter);
+    Kit::StackDown(positions, kRowSpacing);
     window->SetParentItems(positions);
     window->SetItemTemplate(PositionRow);
     frame.blockPanel->transform()->SetAsLastSibling();

@@ -311,6 +311,12 @@ AllOn* PressableWhileAll(Engine::UI::Button* button, std::vector<Condition> cond
     return all;
 }
 
+void StackDown(GameObject* object, float spacing) {
+    auto* layout = object->AddComponent<Engine::UI::VerticalLayoutGroup>();
+    layout->SetSpacing(spacing);
+    layout->SetChildAlignment(Engine::UI::TextAnchor::UpperCenter);
+}
+
 ScrolledList ScrollList(GameObject* parent, const std::string& name, Engine::Vector2 size,
                         Engine::Vector2 position, float spacing) {
     ScrolledList scrolled;
@@ -331,9 +337,7 @@ ScrolledList ScrollList(GameObject* parent, const std::string& name, Engine::Vec
     content->SetPivot({0.5f, 1});
     content->SetSizeDelta({0, 0});
     content->SetAnchoredPosition({0, 0});
-    auto* layout = scrolled.content->AddComponent<Engine::UI::VerticalLayoutGroup>();
-    layout->SetSpacing(spacing);
-    layout->SetChildAlignment(Engine::UI::TextAnchor::UpperCenter);
+    StackDown(scrolled.content, spacing);
     scrolled.content->AddComponent<Engine::UI::ContentSizeFitter>()->SetVerticalFit(
         Engine::UI::ContentSizeFitter::FitMode::PreferredSize);
     scroll->SetContent(content);

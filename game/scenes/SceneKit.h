@@ -193,6 +193,9 @@ private:
 // The button can be pressed only while every condition holds; the toggles sit on the button's object.
 AllOn* PressableWhileAll(Engine::UI::Button* button, std::vector<Condition> conditions);
 
+// Lays the object's children out top down, `spacing` apart, centred across.
+void StackDown(Engine::GameObject* object, float spacing);
+
 // A virtualised vertical list: a masked viewport that scrolls a column of rows (`content`, the rows'
 // parent), stacked from the top with the spacing, drawn only near the visible band.
 struct ScrolledList {

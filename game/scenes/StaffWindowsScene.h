@@ -79,9 +79,7 @@ Window* BuildOffersWindow(Engine::GameObject* canvas, const std::string& name, c
     window->SetCloseButtons({frame.close});
     Engine::GameObject* list = Kit::Child("Items", frame.panel, true);
     Kit::Place(list, {StaffRow::Width, listHeight}, {0, listY});
-    auto* layout = list->AddComponent<Engine::UI::VerticalLayoutGroup>();
-    layout->SetSpacing(16);
-    layout->SetChildAlignment(Engine::UI::TextAnchor::UpperCenter);
+    Kit::StackDown(list, 16);
     window->SetParentItems(list);
     window->SetItemTemplate(std::move(rowTemplate));
     start.Spread.push_back(window);

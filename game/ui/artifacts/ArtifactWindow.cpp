@@ -14,6 +14,23 @@ namespace Game::UI::Artifacts {
 
 using Core::World::Artifacts::DurabilityRestoration;
 
+namespace {
+
+// The window closes once the artifact it shows is destroyed, forgetting the artifact first, so that
+// nothing reaches it after it is freed.
+void CloseWhenDestroyed(Pelm::UI::Windows::Window& window, ArtifactState*& shown,
+                        Pelm::ScopedConnection& connection) {
+    connection.Disconnect();
+    if (shown == nullptr) return;
+    connection = shown->Destroyed().Subscribe([&window, &shown, &connection](ArtifactState&) {
+        shown = nullptr;
+        connection.Disconnect();
+        window.Close();
+    });
+}
+
+}  // namespace
+
 // ---- the card ----
 
 void ArtifactDisplay::Set(ArtifactState& artifact) {
@@ -149,15 +166,7 @@ void ArtifactDestroyWindow::Open(ArtifactState& artifact) {
     Window::Open();
 }
 
-void ArtifactDestroyWindow::OnEnable() {
-    destroyed_.Disconnect();
-    if (_artifactState == nullptr) return;
-    destroyed_ = _artifactState->Destroyed().Subscribe([this](ArtifactState&) {
-        _artifactState = nullptr;
-        destroyed_.Disconnect();
-        Close();
-    });
-}
+void ArtifactDestroyWindow::OnEnable() { CloseWhenDestroyed(*this, _artifactState, destroyed_); }
 
 void ArtifactDestroyWindow::Destroy() {
     // The model refuses an artifact that cannot be destroyed.
@@ -189,14 +198,6 @@ void ArtifactWindow::Open(ArtifactState& artifact) {
 
 void ArtifactWindow::OnEnable() { Follow(); }
 
-void ArtifactWindow::Follow() {
-    destroyed_.Disconnect();
-    if (_artifactState == nullptr) return;
-    destroyed_ = _artifactState->Destroyed().Subscribe([this](ArtifactState&) {
-        _artifactState = nullptr;
-        destroyed_.Disconnect();
-        Close();
-    });
-}
+void ArtifactWindow::Follow() { CloseWhenDestroyed(*this, _artifactState, destroyed_); }
 
 }  // namespace Game::UI::Artifacts
