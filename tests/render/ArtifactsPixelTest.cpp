@@ -55,15 +55,6 @@ protected:
         return *artifact;
     }
     static GameObject* CanvasObject() { return Engine::FindObjectOfType<Game::TapOnButton>()->gameObject(); }
-    static GameObject* Under(Pelm::UI::Windows::Window* window, const std::string& path) {
-        GameObject* object = FindUnder(window->gameObject(), path);
-        EXPECT_NE(object, nullptr) << path;
-        return object;
-    }
-    static Engine::UI::Image* ImageUnder(Pelm::UI::Windows::Window* window, const std::string& path) {
-        GameObject* object = Under(window, path);
-        return object ? object->GetComponent<Engine::UI::Image>() : nullptr;
-    }
 };
 
 TEST_F(ArtifactsPixels, TheLockWindowThenTheArtifactsWindowWithItsSlotsAndList) {

@@ -24,11 +24,6 @@ using Engine::GameObject;
 
 class InspirationSettingsPixels : public IsleTest::WindowPixels {
 protected:
-    static GameObject* Under(Pelm::UI::Windows::Window* window, const std::string& path) {
-        GameObject* object = FindUnder(window->gameObject(), path);
-        EXPECT_NE(object, nullptr) << path;
-        return object;
-    }
 };
 
 TEST_F(InspirationSettingsPixels, TheInspirationWindowShowsItsRowsAndTheRunningOneInItsSlot) {

@@ -44,11 +44,6 @@ protected:
             Settle();
         }
     }
-    static GameObject* Under(Pelm::UI::Windows::Window* window, const std::string& path) {
-        GameObject* object = FindUnder(window->gameObject(), path);
-        EXPECT_NE(object, nullptr) << path;
-        return object;
-    }
 };
 
 TEST_F(MissionPixels, TheTrainingWindowShowsItsMissionRow) {

@@ -41,15 +41,6 @@ class OrderPrestigePixels : public IsleTest::WindowPixels {
 protected:
     static Game::Island& TheIsland() { return *Game::GameInfo::Instance()->Island(); }
     static Game::OrderFactory& OrderFactory(int id) { return *TheIsland().OrderFactories().GetItem(id); }
-    static GameObject* Under(Pelm::UI::Windows::Window* window, const std::string& path) {
-        GameObject* object = FindUnder(window->gameObject(), path);
-        EXPECT_NE(object, nullptr) << path;
-        return object;
-    }
-    static Engine::UI::Image* ImageUnder(Pelm::UI::Windows::Window* window, const std::string& path) {
-        GameObject* object = Under(window, path);
-        return object ? object->GetComponent<Engine::UI::Image>() : nullptr;
-    }
 };
 
 TEST_F(OrderPrestigePixels, TheOrdersShowTheirLockThenTheirListTheirOrderAndItsRewards) {

@@ -32,15 +32,6 @@ protected:
         Game::GameInfo::Instance()->Island()->Prestige().CurrentPrestige().Level().Upgrade(1);
         Frames(2);
     }
-    static GameObject* Under(GameObject* root, const std::string& path) {
-        GameObject* object = FindUnder(root, path);
-        EXPECT_NE(object, nullptr) << path;
-        return object;
-    }
-    static Engine::UI::Image* ImageUnder(GameObject* root, const std::string& path) {
-        GameObject* object = Under(root, path);
-        return object ? object->GetComponent<Engine::UI::Image>() : nullptr;
-    }
 };
 
 TEST_F(ProgressionPixels, TheTalentsGridAndTheSelectedTalent) {

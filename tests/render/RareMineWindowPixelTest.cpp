@@ -40,11 +40,6 @@ protected:
         });
         return found;
     }
-    static Engine::UI::Image* ImageUnder(GameObject* root, const std::string& path) {
-        GameObject* object = FindUnder(root, path);
-        EXPECT_NE(object, nullptr) << path;
-        return object ? object->GetComponent<Engine::UI::Image>() : nullptr;
-    }
 };
 
 TEST_F(RareMinePixels, TheProductionPageShowsTheMineItsOresAndBonusAndTheWarehousePageItsUpgrade) {

@@ -38,11 +38,6 @@ Game::IslandRegion& Region(int id) {
 
 class WarehouseResearchPixels : public IsleTest::WindowPixels {
 protected:
-    static Engine::UI::Image* ImageUnder(GameObject* root, const std::string& path) {
-        GameObject* object = FindUnder(root, path);
-        EXPECT_NE(object, nullptr) << path;
-        return object ? object->GetComponent<Engine::UI::Image>() : nullptr;
-    }
     static std::string TextUnder(GameObject* root, const std::string& path) {
         GameObject* object = FindUnder(root, path);
         auto* text = object ? object->GetComponentInChildren<Engine::UI::Text>(true) : nullptr;

@@ -219,6 +219,25 @@ void WindowPixels::ExpectFill(Engine::UI::Image* fill, const std::string& what) 
                                          << " where the bar's back is " << Describe(under);
 }
 
+GameObject* WindowPixels::Under(GameObject* root, const std::string& path) {
+    GameObject* object = FindUnder(root, path);
+    EXPECT_NE(object, nullptr) << path;
+    return object;
+}
+
+GameObject* WindowPixels::Under(Pelm::UI::Windows::Window* window, const std::string& path) {
+    return Under(window->gameObject(), path);
+}
+
+Engine::UI::Image* WindowPixels::ImageUnder(GameObject* root, const std::string& path) {
+    GameObject* object = Under(root, path);
+    return object ? object->GetComponent<Engine::UI::Image>() : nullptr;
+}
+
+Engine::UI::Image* WindowPixels::ImageUnder(Pelm::UI::Windows::Window* window, const std::string& path) {
+    return ImageUnder(window->gameObject(), path);
+}
+
 GameObject* WindowPixels::PanelOf(Pelm::UI::Windows::Window* w) {
     return w->gameObject()->transform()->GetChild(0)->gameObject();
 }

@@ -73,6 +73,13 @@ protected:
         EXPECT_GE(shown, 1);
     }
 
+    // The part at the path under the root (or the window's object), which must be there.
+    static Engine::GameObject* Under(Engine::GameObject* root, const std::string& path);
+    static Engine::GameObject* Under(Pelm::UI::Windows::Window* window, const std::string& path);
+    // Its image, when the part is there.
+    static Engine::UI::Image* ImageUnder(Engine::GameObject* root, const std::string& path);
+    static Engine::UI::Image* ImageUnder(Pelm::UI::Windows::Window* window, const std::string& path);
+
     // The window's panel: drawn in its picture inside its rectangle; the screen beside it is not.
     void ExpectWindowShown(Pelm::UI::Windows::Window* shown, const std::string& what);
     static Engine::GameObject* PanelOf(Pelm::UI::Windows::Window* w);
