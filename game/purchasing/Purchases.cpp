@@ -5,6 +5,8 @@
 #include "game/model/saving/PurchasesData.h"
 #include "game/purchasing/FreeBonuses.h"
 #include "game/purchasing/SpecialOfferGroup.h"
+#include "game/purchasing/rareore/RareOreSet.h"
+#include "game/purchasing/royalcourt/RoyalCourtOffer.h"
 
 namespace Game::Purchasing {
 
@@ -14,12 +16,14 @@ Purchases::Purchases(const Game::Data::PurchasesData& data)
     kept_->FreeDailyChest = data.FreeDailyChest;
     kept_->DailyOffer = data.DailyOffer;
     kept_->TempOfferGroup = data.TempOfferGroup;
-    kept_->RoyalCourtOffers = data.RoyalCourtOffers;
     // What can fail comes before the registrations, so a failed build leaves no slot filled.
     specialOfferGroup_ = std::make_unique<Purchasing::SpecialOfferGroup>(data.SpecialOfferGroup,
                                                                          Data::PromoOfferConfig::LoadAll());
     freeBonuses_ = std::make_unique<Purchasing::FreeBonuses>(data.FreeBonuses);
     artifactSets_ = std::make_unique<Core::World::Artifacts::ArtifactSetStateCollection>(data.ArtifactSets.Content);
+    rareOreSets_ = std::make_unique<RareOre::RareOreSetCollection>();
+    // Bought court offers install their masters again here, before the subscriptions: uncounted, unsaved.
+    royalCourtOffers_ = std::make_unique<RoyalCourt::RoyalCourtOfferCollection>(data.RoyalCourtOffers.Content);
     SetInstance(this);
     disabledAds_ = std::make_unique<Pelm::Ads::Disabling::DisabledAds>(data.DisabledAds);
 
@@ -36,6 +40,8 @@ Purchases::Purchases(const Game::Data::PurchasesData& data)
     disabledAdsConnection_ = disabledAds_->Purchased().Subscribe([this] { OnPurchased(); });
     specialOffersConnection_ = specialOfferGroup_->Purchased().Subscribe([this] { OnPurchased(); });
     artifactSetsConnection_ = artifactSets_->Purchased().Subscribe([this] { OnPurchased(); });
+    rareOreSetsConnection_ = rareOreSets_->Purchased().Subscribe([this] { OnPurchased(); });
+    royalCourtOffersConnection_ = royalCourtOffers_->Purchased().Subscribe([this] { OnPurchased(); });
 }
 
 Purchases::~Purchases() = default;
@@ -56,7 +62,7 @@ Game::Data::PurchasesData Purchases::GetData() const {
     data.DailyOffer = kept_->DailyOffer;
     data.TempOfferGroup = kept_->TempOfferGroup;
     data.ArtifactSets.Content = artifactSets_->GetStateData();
-    data.RoyalCourtOffers = kept_->RoyalCourtOffers;
+    data.RoyalCourtOffers.Content = royalCourtOffers_->GetStateData();
     return data;
 }
 

@@ -4,9 +4,9 @@
 // Purchased once per completed purchase.
 //
 // Held here: the purchase counter, the ad removal, the special offers, the
-// double-income bonus and the artifact sets. The free calendar, the daily
-// chest, the daily and temporary offers and the royal-court offers are kept as
-// saved until the store's own screens bring them to life.
+// double-income bonus, the artifact sets, the rare-ore sets and the royal-court
+// offers. The free calendar, the daily chest and the daily and temporary offers
+// are kept as saved until the store's own screens bring them to life.
 #pragma once
 
 #include <memory>
@@ -23,6 +23,13 @@ class DisabledAds;
 }
 namespace Game::Core::World::Artifacts {
 class ArtifactSetStateCollection;
+}
+
+namespace Game::Purchasing::RareOre {
+class RareOreSetCollection;
+}
+namespace Game::Purchasing::RoyalCourt {
+class RoyalCourtOfferCollection;
 }
 
 namespace Game::Purchasing {
@@ -47,6 +54,8 @@ public:
     Purchasing::SpecialOfferGroup& SpecialOfferGroup() { return *specialOfferGroup_; }
     Purchasing::FreeBonuses& FreeBonuses() { return *freeBonuses_; }
     Core::World::Artifacts::ArtifactSetStateCollection& ArtifactSets() { return *artifactSets_; }
+    RareOre::RareOreSetCollection& RareOreSets() { return *rareOreSets_; }
+    RoyalCourt::RoyalCourtOfferCollection& RoyalCourtOffers() { return *royalCourtOffers_; }
 
     // No side effects.
     Game::Data::PurchasesData GetData() const;
@@ -56,19 +65,23 @@ private:
 
     Pelm::EventSource<> purchased_;
     PelmLibrary::IntValue purchaseCounter_;
-    // The slices kept as saved: the free calendar, the daily chest, the daily and
-    // temporary offers and the royal-court offers; its other slices stay empty.
+    // The slices kept as saved: the free calendar, the daily chest and the daily
+    // and temporary offers; its other slices stay empty.
     std::unique_ptr<Game::Data::PurchasesData> kept_;
     std::unique_ptr<Purchasing::FreeBonuses> freeBonuses_;
     std::unique_ptr<Pelm::Ads::Disabling::DisabledAds> disabledAds_;
     std::unique_ptr<Purchasing::SpecialOfferGroup> specialOfferGroup_;
     std::unique_ptr<Core::World::Artifacts::ArtifactSetStateCollection> artifactSets_;
+    std::unique_ptr<RareOre::RareOreSetCollection> rareOreSets_;
+    std::unique_ptr<RoyalCourt::RoyalCourtOfferCollection> royalCourtOffers_;
 
     // Released before the members they watch.
     Pelm::ScopedConnection counterConnection_;
     Pelm::ScopedConnection disabledAdsConnection_;
     Pelm::ScopedConnection specialOffersConnection_;
     Pelm::ScopedConnection artifactSetsConnection_;
+    Pelm::ScopedConnection rareOreSetsConnection_;
+    Pelm::ScopedConnection royalCourtOffersConnection_;
 };
 
 }  // namespace Game::Purchasing
