@@ -4,9 +4,10 @@
 // Purchased once per completed purchase.
 //
 // Held here: the purchase counter, the ad removal, the special offers, the
-// double-income bonus and the artifact sets. The free calendar, the daily
-// chest, the daily and temporary offers and the royal-court offers are kept as
-// saved until the store's own screens bring them to life.
+// free calendar, the daily chest, the double-income bonus, the inspiration ad
+// offer and the artifact sets. The daily and temporary offers and the
+// royal-court offers are kept as saved until the store's own screens bring
+// them to life.
 #pragma once
 
 #include <memory>
@@ -25,9 +26,17 @@ namespace Game::Core::World::Artifacts {
 class ArtifactSetStateCollection;
 }
 
+namespace Game {
+class FreeDailyChest;
+}
+
 namespace Game::Purchasing {
 
 class FreeBonuses;
+class FreeCalendar;
+namespace Bonuses {
+class InspirationAdsBonuses;
+}
 class SpecialOfferGroup;
 
 class Purchases : public Pelm::Common::Singleton<Purchases> {
@@ -45,7 +54,10 @@ public:
     PelmLibrary::IntValue& PurchaseCounter() { return purchaseCounter_; }
     Pelm::Ads::Disabling::DisabledAds& DisabledAds() { return *disabledAds_; }
     Purchasing::SpecialOfferGroup& SpecialOfferGroup() { return *specialOfferGroup_; }
+    Purchasing::FreeCalendar& FreeCalendar() { return *freeCalendar_; }
+    Game::FreeDailyChest& FreeDailyChest() { return *freeDailyChest_; }
     Purchasing::FreeBonuses& FreeBonuses() { return *freeBonuses_; }
+    Bonuses::InspirationAdsBonuses& InspirationAdsBonuses() { return *inspirationAdsBonuses_; }
     Core::World::Artifacts::ArtifactSetStateCollection& ArtifactSets() { return *artifactSets_; }
 
     // No side effects.
@@ -56,10 +68,13 @@ private:
 
     Pelm::EventSource<> purchased_;
     PelmLibrary::IntValue purchaseCounter_;
-    // The slices kept as saved: the free calendar, the daily chest, the daily and
-    // temporary offers and the royal-court offers; its other slices stay empty.
+    // The slices kept as saved: the daily and temporary offers and the
+    // royal-court offers; its other slices stay empty.
     std::unique_ptr<Game::Data::PurchasesData> kept_;
+    std::unique_ptr<Purchasing::FreeCalendar> freeCalendar_;
+    std::unique_ptr<Game::FreeDailyChest> freeDailyChest_;
     std::unique_ptr<Purchasing::FreeBonuses> freeBonuses_;
+    std::unique_ptr<Bonuses::InspirationAdsBonuses> inspirationAdsBonuses_;
     std::unique_ptr<Pelm::Ads::Disabling::DisabledAds> disabledAds_;
     std::unique_ptr<Purchasing::SpecialOfferGroup> specialOfferGroup_;
     std::unique_ptr<Core::World::Artifacts::ArtifactSetStateCollection> artifactSets_;
