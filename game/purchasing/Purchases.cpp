@@ -5,6 +5,7 @@
 #include "game/model/saving/PurchasesData.h"
 #include "game/purchasing/FreeBonuses.h"
 #include "game/purchasing/SpecialOfferGroup.h"
+#include "game/purchasing/TempOfferGroup.h"
 
 namespace Game::Purchasing {
 
@@ -13,11 +14,11 @@ Purchases::Purchases(const Game::Data::PurchasesData& data)
     kept_->FreeCalendar = data.FreeCalendar;
     kept_->FreeDailyChest = data.FreeDailyChest;
     kept_->DailyOffer = data.DailyOffer;
-    kept_->TempOfferGroup = data.TempOfferGroup;
     kept_->RoyalCourtOffers = data.RoyalCourtOffers;
     // What can fail comes before the registrations, so a failed build leaves no slot filled.
     specialOfferGroup_ = std::make_unique<Purchasing::SpecialOfferGroup>(data.SpecialOfferGroup,
                                                                          Data::PromoOfferConfig::LoadAll());
+    tempOfferGroup_ = std::make_unique<Purchasing::TempOfferGroup>(data.TempOfferGroup);
     freeBonuses_ = std::make_unique<Purchasing::FreeBonuses>(data.FreeBonuses);
     artifactSets_ = std::make_unique<Core::World::Artifacts::ArtifactSetStateCollection>(data.ArtifactSets.Content);
     SetInstance(this);
@@ -35,6 +36,7 @@ Purchases::Purchases(const Game::Data::PurchasesData& data)
 
     disabledAdsConnection_ = disabledAds_->Purchased().Subscribe([this] { OnPurchased(); });
     specialOffersConnection_ = specialOfferGroup_->Purchased().Subscribe([this] { OnPurchased(); });
+    tempOfferConnection_ = tempOfferGroup_->Purchased().Subscribe([this] { OnPurchased(); });
     artifactSetsConnection_ = artifactSets_->Purchased().Subscribe([this] { OnPurchased(); });
 }
 
@@ -54,7 +56,7 @@ Game::Data::PurchasesData Purchases::GetData() const {
     data.DisabledAds = disabledAds_->GetStateData();
     data.SpecialOfferGroup = specialOfferGroup_->GetData();
     data.DailyOffer = kept_->DailyOffer;
-    data.TempOfferGroup = kept_->TempOfferGroup;
+    data.TempOfferGroup = tempOfferGroup_->GetData();
     data.ArtifactSets.Content = artifactSets_->GetStateData();
     data.RoyalCourtOffers = kept_->RoyalCourtOffers;
     return data;

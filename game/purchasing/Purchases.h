@@ -5,8 +5,8 @@
 //
 // Held here: the purchase counter, the ad removal, the special offers, the
 // double-income bonus and the artifact sets. The free calendar, the daily
-// chest, the daily and temporary offers and the royal-court offers are kept as
-// saved until the store's own screens bring them to life.
+// chest, the daily offer and the royal-court offers are kept as saved until the
+// store's own screens bring them to life.
 #pragma once
 
 #include <memory>
@@ -29,6 +29,7 @@ namespace Game::Purchasing {
 
 class FreeBonuses;
 class SpecialOfferGroup;
+class TempOfferGroup;
 
 class Purchases : public Pelm::Common::Singleton<Purchases> {
 public:
@@ -45,6 +46,7 @@ public:
     PelmLibrary::IntValue& PurchaseCounter() { return purchaseCounter_; }
     Pelm::Ads::Disabling::DisabledAds& DisabledAds() { return *disabledAds_; }
     Purchasing::SpecialOfferGroup& SpecialOfferGroup() { return *specialOfferGroup_; }
+    Purchasing::TempOfferGroup& TempOfferGroup() { return *tempOfferGroup_; }
     Purchasing::FreeBonuses& FreeBonuses() { return *freeBonuses_; }
     Core::World::Artifacts::ArtifactSetStateCollection& ArtifactSets() { return *artifactSets_; }
 
@@ -56,18 +58,20 @@ private:
 
     Pelm::EventSource<> purchased_;
     PelmLibrary::IntValue purchaseCounter_;
-    // The slices kept as saved: the free calendar, the daily chest, the daily and
-    // temporary offers and the royal-court offers; its other slices stay empty.
+    // The slices kept as saved: the free calendar, the daily chest, the daily
+    // offer and the royal-court offers; its other slices stay empty.
     std::unique_ptr<Game::Data::PurchasesData> kept_;
     std::unique_ptr<Purchasing::FreeBonuses> freeBonuses_;
     std::unique_ptr<Pelm::Ads::Disabling::DisabledAds> disabledAds_;
     std::unique_ptr<Purchasing::SpecialOfferGroup> specialOfferGroup_;
+    std::unique_ptr<Purchasing::TempOfferGroup> tempOfferGroup_;
     std::unique_ptr<Core::World::Artifacts::ArtifactSetStateCollection> artifactSets_;
 
     // Released before the members they watch.
     Pelm::ScopedConnection counterConnection_;
     Pelm::ScopedConnection disabledAdsConnection_;
     Pelm::ScopedConnection specialOffersConnection_;
+    Pelm::ScopedConnection tempOfferConnection_;
     Pelm::ScopedConnection artifactSetsConnection_;
 };
 
