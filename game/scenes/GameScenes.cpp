@@ -68,6 +68,7 @@
 #include "game/scenes/ArtifactsWindowScene.h"
 #include "game/scenes/ExpeditionWindowScene.h"
 #include "game/scenes/FactoryWindowScene.h"
+#include "game/scenes/FreeRewardsScene.h"
 #include "game/scenes/HudScene.h"
 #include "game/scenes/InspirationsWindowScene.h"
 #include "game/scenes/IslandMapScene.h"
@@ -380,6 +381,7 @@ void BuildGameScene(const SceneSettings& settings) {
     // Over the other windows: it greets the player at start and after a pause.
     auto* offlineEarningsWindow = BuildOfflineEarningsWindow(canvas, start);
     BuildStartingOffers(offlineEarningsWindow, start);
+    const FreeRewardsScene freeRewards = BuildFreeRewards(canvas, start);
 
     // The HUD under every window, with the open buttons in its row; the windows listed hide its bars.
     HudTargets hudTargets;
@@ -399,6 +401,7 @@ void BuildGameScene(const SceneSettings& settings) {
                                   court.window,            inspirations.window,     small.settings,
                                   small.language,          small.bonusCode,         small.rate,
                                   small.help};
+    for (auto* window : freeRewards.Windows()) hudTargets.coveringWindows.push_back(window);
     const HudScene hud = BuildHud(canvas, hudTargets, start);
     hud.PlaceButton(orders.openButton);
     hud.PlaceButton(prestige.open);
@@ -410,6 +413,7 @@ void BuildGameScene(const SceneSettings& settings) {
     hud.PlaceSideButton(artifacts.openButton, HudSide::Right);
     hud.PlaceSideButton(achievements.openButton, HudSide::Right);
     hud.PlaceSideButton(court.openButton, HudSide::Right);
+    freeRewards.PlaceButtons(hud);
     BuildRareOreBar(hud, artifacts.window, start);
     // The tutorial over every window, pointing into them.
     BuildTutorial({map, factoryWindow.window, research.productNotOpen, warehouseWindow, warehouse.openButton,
