@@ -5,9 +5,9 @@
 //
 // Held here: the purchase counter, the ad removal, the special offers, the
 // free calendar, the daily chest, the double-income bonus, the inspiration ad
-// offer and the artifact sets. The daily and temporary offers and the
-// royal-court offers are kept as saved until the store's own screens bring
-// them to life.
+// offer, the artifact sets, the rare-ore sets and the royal-court offers. The
+// daily and temporary offers are kept as saved until the store's own screens
+// bring them to life.
 #pragma once
 
 #include <memory>
@@ -26,6 +26,12 @@ namespace Game::Core::World::Artifacts {
 class ArtifactSetStateCollection;
 }
 
+namespace Game::Purchasing::RareOre {
+class RareOreSetCollection;
+}
+namespace Game::Purchasing::RoyalCourt {
+class RoyalCourtOfferCollection;
+}
 namespace Game {
 class FreeDailyChest;
 }
@@ -59,6 +65,8 @@ public:
     Purchasing::FreeBonuses& FreeBonuses() { return *freeBonuses_; }
     Bonuses::InspirationAdsBonuses& InspirationAdsBonuses() { return *inspirationAdsBonuses_; }
     Core::World::Artifacts::ArtifactSetStateCollection& ArtifactSets() { return *artifactSets_; }
+    RareOre::RareOreSetCollection& RareOreSets() { return *rareOreSets_; }
+    RoyalCourt::RoyalCourtOfferCollection& RoyalCourtOffers() { return *royalCourtOffers_; }
 
     // No side effects.
     Game::Data::PurchasesData GetData() const;
@@ -68,8 +76,8 @@ private:
 
     Pelm::EventSource<> purchased_;
     PelmLibrary::IntValue purchaseCounter_;
-    // The slices kept as saved: the daily and temporary offers and the
-    // royal-court offers; its other slices stay empty.
+    // The slices kept as saved: the daily and temporary offers; its other
+    // slices stay empty.
     std::unique_ptr<Game::Data::PurchasesData> kept_;
     std::unique_ptr<Purchasing::FreeCalendar> freeCalendar_;
     std::unique_ptr<Game::FreeDailyChest> freeDailyChest_;
@@ -78,12 +86,16 @@ private:
     std::unique_ptr<Pelm::Ads::Disabling::DisabledAds> disabledAds_;
     std::unique_ptr<Purchasing::SpecialOfferGroup> specialOfferGroup_;
     std::unique_ptr<Core::World::Artifacts::ArtifactSetStateCollection> artifactSets_;
+    std::unique_ptr<RareOre::RareOreSetCollection> rareOreSets_;
+    std::unique_ptr<RoyalCourt::RoyalCourtOfferCollection> royalCourtOffers_;
 
     // Released before the members they watch.
     Pelm::ScopedConnection counterConnection_;
     Pelm::ScopedConnection disabledAdsConnection_;
     Pelm::ScopedConnection specialOffersConnection_;
     Pelm::ScopedConnection artifactSetsConnection_;
+    Pelm::ScopedConnection rareOreSetsConnection_;
+    Pelm::ScopedConnection royalCourtOffersConnection_;
 };
 
 }  // namespace Game::Purchasing
