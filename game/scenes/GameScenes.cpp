@@ -68,6 +68,8 @@
 #include "game/scenes/ArtifactsWindowScene.h"
 #include "game/scenes/ExpeditionWindowScene.h"
 #include "game/scenes/FactoryWindowScene.h"
+#include "game/scenes/FreeCalendarStoreScene.h"
+#include "game/scenes/FreeRewardsScene.h"
 #include "game/scenes/HudScene.h"
 #include "game/scenes/InspirationsWindowScene.h"
 #include "game/scenes/IslandMapScene.h"
@@ -383,6 +385,7 @@ void BuildGameScene(const SceneSettings& settings) {
     // Over the other windows: it greets the player at start and after a pause.
     auto* offlineEarningsWindow = BuildOfflineEarningsWindow(canvas, start);
     BuildStartingOffers(offlineEarningsWindow, start);
+    const FreeRewardsScene freeRewards = BuildFreeRewards(canvas, start);
 
     // The HUD under every window, with the open buttons in its row; the windows listed hide its bars.
     HudTargets hudTargets;
@@ -403,6 +406,7 @@ void BuildGameScene(const SceneSettings& settings) {
                                   small.language,          small.bonusCode,         small.rate,
                                   small.help,
                                   store.window};
+    for (auto* window : freeRewards.Windows()) hudTargets.coveringWindows.push_back(window);
     const HudScene hud = BuildHud(canvas, hudTargets, start);
     hud.PlaceButton(orders.openButton);
     hud.PlaceButton(prestige.open);
@@ -416,6 +420,8 @@ void BuildGameScene(const SceneSettings& settings) {
     hud.PlaceSideButton(court.openButton, HudSide::Right);
     hud.PlaceSideButton(store.storeButton, HudSide::Right);
     hud.PlaceSideButton(store.tempOfferChest, HudSide::Right);
+    freeRewards.PlaceButtons(hud);
+    hud.PlaceSideButton(BuildFreeCalendarButton(canvas, store.window, store.calendar.item, start), HudSide::Right);
     BuildRareOreBar(hud, artifacts.window, start);
     // The tutorial over every window, pointing into them.
     BuildTutorial({map, factoryWindow.window, research.productNotOpen, warehouseWindow, warehouse.openButton,

@@ -7,6 +7,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "framework/ui/tabs/SwitchableTabItem.h"
 #include "framework/ui/tabs/SwitchableTabs.h"
+#include "game/scenes/FreeCalendarStoreScene.h"
 #include "game/scenes/OffersStoreScene.h"
 #include "game/scenes/SceneKit.h"
 #include "game/ui/store/InGameStoreState.h"
@@ -102,7 +103,7 @@ StoreScene BuildStore(GameObject* canvas, StartLists& start) {
 
     // The pages, in the tabs' order; each builder fills its tab's page area.
     // The free calendar.
-
+    BuildFreeCalendarPage(store.calendar.page, start);
     BuildTempOfferPage(store, start);
 
     BuildSpecialOffersPage(store, start);

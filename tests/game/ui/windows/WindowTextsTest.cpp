@@ -71,6 +71,10 @@
 #include "game/ui/windows/help/HelpGameWindow.h"
 #include "framework/ui/windows/LanguageWindow.h"
 #include "game/scenes/MissionWindowsScene.h"
+#include "game/scenes/FreeRewardsScene.h"
+#include "game/ui/store/freerewards/FreeBonusesWindow.h"
+#include "game/purchasing/FreeBonuses.h"
+#include "game/purchasing/Purchases.h"
 #include "game/ui/missions/MissionsWindow.h"
 #include "game/ui/missions/TrainingMissionsWindow.h"
 #include "engine/time/DateTime.h"
@@ -482,4 +486,36 @@ TEST_F(WindowTexts, TheStoreWindowItsTimedOffersAndItsHudButtonsHaveTheirTextsIn
         button->gameObject()->SetActive(true);
         ExpectTexts(button->gameObject(), button->gameObject()->name().c_str(), languages);
     }
+
+TEST_F(WindowTexts, TheFreeRewardAndAdOfferWindowsHaveTheirTextsInTheTenShippedLanguages) {
+    StartGame();
+    Model().StateTutorial()->SetComplete();
+    Engine::GameObject::Create("RewardAccrual")->AddComponent<Game::Purchasing::RewardAccrual>()->SetGameInfo(&Model());
+    const Game::Scenes::FreeRewardsScene scene = Game::Scenes::BuildFreeRewards(canvas, start);
+    RunStart();
+    // Every button shown: the gold offer's after its play time, the inspiration offer's after its wait.
+    Frames(4 * 91, 0.25);
+    PassTime(90);
+
+    const std::vector<int> languages = ShippedLanguages();
+    ASSERT_EQ(languages.size(), 10u);
+    for (Engine::UI::Button* button :
+         {scene.chestButton, scene.bonusesButton, scene.goldButton, scene.inspirationButton}) {
+        ASSERT_TRUE(button->gameObject()->activeInHierarchy()) << button->name();
+        ExpectTexts(button->gameObject(), button->name().c_str(), languages);
+    }
+    for (Pelm::UI::Windows::Window* window : scene.Windows()) {
+        window->Open();
+        Settle();
+        ExpectTexts(window->gameObject(), window->name().c_str(), languages);
+        window->Close();
+        Settle();
+    }
+    // The double income running: its time left, on the window and on the HUD button.
+    Model().Purchases()->FreeBonuses().Activate();
+    PassTime(1);
+    scene.bonusesWindow->Open();
+    Settle();
+    ExpectTexts(scene.bonusesWindow->gameObject(), "double income running", languages);
+    ExpectTexts(scene.bonusesButton->gameObject(), "double income button running", languages);
 }
