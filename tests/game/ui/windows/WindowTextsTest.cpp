@@ -486,6 +486,7 @@ TEST_F(WindowTexts, TheStoreWindowItsTimedOffersAndItsHudButtonsHaveTheirTextsIn
         button->gameObject()->SetActive(true);
         ExpectTexts(button->gameObject(), button->gameObject()->name().c_str(), languages);
     }
+}
 
 TEST_F(WindowTexts, TheFreeRewardAndAdOfferWindowsHaveTheirTextsInTheTenShippedLanguages) {
     StartGame();
