@@ -82,6 +82,7 @@
 #include "game/scenes/SmallWindowsScene.h"
 #include "game/scenes/StaffWindowsScene.h"
 #include "game/scenes/StartLists.h"
+#include "game/scenes/StoreConfirmScene.h"
 #include "game/scenes/TutorialScene.h"
 #include "game/scenes/WarehouseWindowScene.h"
 #include "game/ui/artifacts/ArtifactsWindow.h"
@@ -108,6 +109,9 @@
 #include "game/ui/windows/prestige/PrestigeWindow.h"
 #include "game/ui/windows/rating/RateGameWindow.h"
 #include "game/ui/windows/research/ProductNotOpenWindow.h"
+#include "game/ui/store/confirm/NotEnoughOfferWindow.h"
+#include "game/ui/store/confirm/PurchasedOfferWindow.h"
+#include "game/ui/store/confirm/PurchasedSpecialOfferWindow.h"
 #include "game/ui/windows/rewards/RewardWindows.h"
 #include "game/scenes/TalentsWindowScene.h"
 #include "game/scenes/AchievementsWindowScene.h"
@@ -380,6 +384,8 @@ void BuildGameScene(const SceneSettings& settings) {
     // Over the other windows: it greets the player at start and after a pause.
     auto* offlineEarningsWindow = BuildOfflineEarningsWindow(canvas, start);
     BuildStartingOffers(offlineEarningsWindow, start);
+    // Over those too: a gem spend can fall short in any of them.
+    const StoreConfirmWindows storeConfirm = BuildStoreConfirmWindows(canvas, start);
 
     // The HUD under every window, with the open buttons in its row; the windows listed hide its bars.
     HudTargets hudTargets;
@@ -398,7 +404,9 @@ void BuildGameScene(const SceneSettings& settings) {
                                   artifacts.window,        artifacts.lock,          achievements.window,
                                   court.window,            inspirations.window,     small.settings,
                                   small.language,          small.bonusCode,         small.rate,
-                                  small.help};
+                                  small.help,
+                                  storeConfirm.purchasedOffer, storeConfirm.purchasedSpecialOffer,
+                                  storeConfirm.purchasedAdsOffer, storeConfirm.notEnoughOffer};
     const HudScene hud = BuildHud(canvas, hudTargets, start);
     hud.PlaceButton(orders.openButton);
     hud.PlaceButton(prestige.open);
