@@ -1,5 +1,9 @@
 #include "game/purchasing/Purchases.h"
 
+#include <string>
+#include <string_view>
+
+#include "config/purchasing/Paths.h"
 #include "config/purchasing/PromoOfferConfig.h"
 #include "config/purchasing/SingleOfferSetConfig.h"
 #include "config/purchasing/StoreChecks.h"
@@ -11,15 +15,30 @@
 #include "game/model/economy/rewards/RewardAccrual.h"
 #include "game/model/progression/artifacts/ArtifactSetState.h"
 #include "game/model/saving/PurchasesData.h"
+#include "game/model/state/GameInfo.h"
 #include "game/purchasing/FreeBonuses.h"
+#include "game/purchasing/FreeCalendar.h"
+#include "game/purchasing/FreeDailyChest.h"
+#include "game/purchasing/bonuses/InspirationAdsBonuses.h"
 #include "game/purchasing/SpecialOfferGroup.h"
 #include "game/purchasing/offers/DailyOffer.h"
 #include "game/purchasing/offers/SingleOffer.h"
 #include "game/purchasing/offers/regular/RegularOffer.h"
+#include "game/purchasing/rareore/RareOreSet.h"
+#include "game/purchasing/royalcourt/RoyalCourtOffer.h"
 
 namespace Game::Purchasing {
 
 namespace {
+
+// The product ids of a collection's items join the store's; `folder` and the
+// item's Id name the asset of a product id used twice.
+template <class Collection>
+void AddProductIds(Data::StoreProductIds& productIds, const Collection& collection, std::string_view folder,
+                   std::string_view field) {
+    for (const auto& item : collection)
+        productIds.Add(std::string(folder) + " (Id " + std::to_string(item.Id()) + ")", field, item.Config().ProductId);
+}
 
 // The last item of a model collection, or null.
 template <class Collection>
@@ -32,16 +51,18 @@ auto* LastOf(Collection& collection) {
 
 Purchases::Purchases(const Game::Data::PurchasesData& data)
     : purchaseCounter_(data.PurchaseCounterValue), kept_(std::make_unique<Game::Data::PurchasesData>()) {
-    kept_->FreeCalendar = data.FreeCalendar;
-    kept_->FreeDailyChest = data.FreeDailyChest;
     kept_->TempOfferGroup = data.TempOfferGroup;
-    kept_->RoyalCourtOffers = data.RoyalCourtOffers;
 
     // What can fail comes before the registrations, so a failed build leaves no slot filled.
     using Offers::Regular::RegularOfferGroup;
     Data::StoreProductIds productIds;
     const auto packs = Data::PromoOfferConfig::LoadAll(productIds);
+    freeCalendar_ = std::make_unique<Purchasing::FreeCalendar>(data.FreeCalendar);
+    freeDailyChest_ = std::make_unique<Game::FreeDailyChest>(data.FreeDailyChest);
     freeBonuses_ = std::make_unique<Purchasing::FreeBonuses>(data.FreeBonuses);
+    const GameInfo* gameInfo = GameInfo::Instance();
+    inspirationAdsBonuses_ =
+        std::make_unique<Bonuses::InspirationAdsBonuses>(gameInfo ? gameInfo->Inspiration() : nullptr);
     gems_ = std::make_unique<Offers::SingleOfferSet>(Data::SingleOfferSetConfig::Load(productIds),
                                                      RewardAccrual::Instance());
     specialOfferGroup_ = std::make_unique<Purchasing::SpecialOfferGroup>(data.SpecialOfferGroup, packs);
@@ -51,6 +72,12 @@ Purchases::Purchases(const Game::Data::PurchasesData& data)
     managerOfferGroup_ =
         std::make_unique<RegularOfferGroup>(RegularOfferGroup::OfType(packs, Game::PromoType::Managers));
     artifactSets_ = std::make_unique<Core::World::Artifacts::ArtifactSetStateCollection>(data.ArtifactSets.Content);
+    rareOreSets_ = std::make_unique<RareOre::RareOreSetCollection>();
+    // Bought court offers install their masters again here, before the subscriptions: uncounted, unsaved.
+    royalCourtOffers_ = std::make_unique<RoyalCourt::RoyalCourtOfferCollection>(data.RoyalCourtOffers.Content);
+    AddProductIds(productIds, *artifactSets_, Data::Paths::ArtifactSets, "ArtifactSetConfig.ProductId");
+    AddProductIds(productIds, *rareOreSets_, Data::Paths::RareOreSets, "RareOreSetConfig.ProductId");
+    AddProductIds(productIds, *royalCourtOffers_, Data::Paths::RoyalCourt, "RoyalCourtOfferConfig.ProductId");
     SetInstance(this);
     disabledAds_ = std::make_unique<Pelm::Ads::Disabling::DisabledAds>(data.DisabledAds);
 
@@ -69,6 +96,8 @@ Purchases::Purchases(const Game::Data::PurchasesData& data)
     regularOffersConnection_ = regularOfferGroup_->Purchased().Subscribe([this] { OnPurchased(); });
     managerOffersConnection_ = managerOfferGroup_->Purchased().Subscribe([this] { OnPurchased(); });
     artifactSetsConnection_ = artifactSets_->Purchased().Subscribe([this] { OnPurchased(); });
+    rareOreSetsConnection_ = rareOreSets_->Purchased().Subscribe([this] { OnPurchased(); });
+    royalCourtOffersConnection_ = royalCourtOffers_->Purchased().Subscribe([this] { OnPurchased(); });
 }
 
 Purchases::~Purchases() = default;
@@ -88,10 +117,12 @@ void Purchases::Consume(const std::string& productId) {
     if (dailyOffer_->Confirm(productId)) return;
     if (regularOfferGroup_->Confirm(productId)) return;
     if (managerOfferGroup_->Confirm(productId)) return;
+    rareOreSets_->Confirm(productId);
 }
 
 bool Purchases::IsNonConsumable(const std::string& productId) {
-    return artifactSets_->Confirm(productId) || CheckExpeditionManager(productId) || CheckOrderManager(productId);
+    return artifactSets_->Confirm(productId) || royalCourtOffers_->Confirm(productId) ||
+           CheckExpeditionManager(productId) || CheckOrderManager(productId);
 }
 
 bool Purchases::CheckExpeditionManager(const std::string& productId) {
@@ -122,15 +153,15 @@ bool Purchases::CheckOrderManager(const std::string& productId) {
 Game::Data::PurchasesData Purchases::GetData() const {
     Game::Data::PurchasesData data;
     data.PurchaseCounterValue = purchaseCounter_.Value();
-    data.FreeCalendar = kept_->FreeCalendar;
-    data.FreeDailyChest = kept_->FreeDailyChest;
+    data.FreeCalendar = freeCalendar_->GetData();
+    data.FreeDailyChest = freeDailyChest_->GetData();
     data.FreeBonuses = freeBonuses_->GetData();
     data.DisabledAds = disabledAds_->GetStateData();
     data.SpecialOfferGroup = specialOfferGroup_->GetData();
     data.DailyOffer = dailyOffer_->GetData();
     data.TempOfferGroup = kept_->TempOfferGroup;
     data.ArtifactSets.Content = artifactSets_->GetStateData();
-    data.RoyalCourtOffers = kept_->RoyalCourtOffers;
+    data.RoyalCourtOffers.Content = royalCourtOffers_->GetStateData();
     return data;
 }
 

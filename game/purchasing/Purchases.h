@@ -1,10 +1,9 @@
 // The root of the store model, built once from the store's save slice and kept
-// for the whole run (a prestige does not rebuild it). It owns the catalogues,
-// counts completed purchases, turns full-screen ads off after the first one
-// and raises Purchased once per completed purchase.
+// for the whole run (a prestige does not rebuild it). It owns the catalogues
+// and free rewards, counts completed purchases, turns full-screen ads off after
+// the first one and raises Purchased once per completed purchase.
 //
-// The free calendar, the daily chest, the temporary offer and the royal-court
-// offers are kept as saved until their own parts bring them to life.
+// The temporary offer is kept as saved until its own part brings it to life.
 #pragma once
 
 #include <memory>
@@ -30,10 +29,23 @@ class DailyOffer;
 namespace Game::Purchasing::Offers::Regular {
 class RegularOfferGroup;
 }
+namespace Game::Purchasing::RareOre {
+class RareOreSetCollection;
+}
+namespace Game::Purchasing::RoyalCourt {
+class RoyalCourtOfferCollection;
+}
+namespace Game {
+class FreeDailyChest;
+}
 
 namespace Game::Purchasing {
 
 class FreeBonuses;
+class FreeCalendar;
+namespace Bonuses {
+class InspirationAdsBonuses;
+}
 class SpecialOfferGroup;
 
 class Purchases : public Pelm::Common::Singleton<Purchases> {
@@ -50,7 +62,10 @@ public:
     // Raised after every completed purchase.
     Pelm::Event<>& Purchased() { return purchased_; }
     PelmLibrary::IntValue& PurchaseCounter() { return purchaseCounter_; }
+    Purchasing::FreeCalendar& FreeCalendar() { return *freeCalendar_; }
+    Game::FreeDailyChest& FreeDailyChest() { return *freeDailyChest_; }
     Purchasing::FreeBonuses& FreeBonuses() { return *freeBonuses_; }
+    Bonuses::InspirationAdsBonuses& InspirationAdsBonuses() { return *inspirationAdsBonuses_; }
     Pelm::Ads::Disabling::DisabledAds& DisabledAds() { return *disabledAds_; }
     Offers::SingleOfferSet& Gems() { return *gems_; }
     Purchasing::SpecialOfferGroup& SpecialOfferGroup() { return *specialOfferGroup_; }
@@ -58,6 +73,8 @@ public:
     Offers::Regular::RegularOfferGroup& RegularOfferGroup() { return *regularOfferGroup_; }
     Offers::Regular::RegularOfferGroup& ManagerOfferGroup() { return *managerOfferGroup_; }
     Core::World::Artifacts::ArtifactSetStateCollection& ArtifactSets() { return *artifactSets_; }
+    RareOre::RareOreSetCollection& RareOreSets() { return *rareOreSets_; }
+    RoyalCourt::RoyalCourtOfferCollection& RoyalCourtOffers() { return *royalCourtOffers_; }
 
     // A consumable payment confirmed by product id outside a purchase button:
     // the first catalogue that sells the id grants it.
@@ -81,10 +98,12 @@ private:
 
     Pelm::EventSource<> purchased_;
     PelmLibrary::IntValue purchaseCounter_;
-    // The slices kept as saved: the free calendar, the daily chest, the
-    // temporary offer and the royal-court offers; its other slices stay empty.
+    // The slice kept as saved: the temporary offer; its other slices stay empty.
     std::unique_ptr<Game::Data::PurchasesData> kept_;
+    std::unique_ptr<Purchasing::FreeCalendar> freeCalendar_;
+    std::unique_ptr<Game::FreeDailyChest> freeDailyChest_;
     std::unique_ptr<Purchasing::FreeBonuses> freeBonuses_;
+    std::unique_ptr<Bonuses::InspirationAdsBonuses> inspirationAdsBonuses_;
     std::unique_ptr<Pelm::Ads::Disabling::DisabledAds> disabledAds_;
     std::unique_ptr<Offers::SingleOfferSet> gems_;
     std::unique_ptr<Purchasing::SpecialOfferGroup> specialOfferGroup_;
@@ -92,6 +111,8 @@ private:
     std::unique_ptr<Offers::Regular::RegularOfferGroup> regularOfferGroup_;
     std::unique_ptr<Offers::Regular::RegularOfferGroup> managerOfferGroup_;
     std::unique_ptr<Core::World::Artifacts::ArtifactSetStateCollection> artifactSets_;
+    std::unique_ptr<RareOre::RareOreSetCollection> rareOreSets_;
+    std::unique_ptr<RoyalCourt::RoyalCourtOfferCollection> royalCourtOffers_;
 
     // Released before the members they watch.
     Pelm::ScopedConnection counterConnection_;
@@ -102,6 +123,8 @@ private:
     Pelm::ScopedConnection regularOffersConnection_;
     Pelm::ScopedConnection managerOffersConnection_;
     Pelm::ScopedConnection artifactSetsConnection_;
+    Pelm::ScopedConnection rareOreSetsConnection_;
+    Pelm::ScopedConnection royalCourtOffersConnection_;
 };
 
 }  // namespace Game::Purchasing

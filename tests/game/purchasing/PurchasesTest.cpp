@@ -2,21 +2,29 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/data/RecordReader.h"
+#include "engine/data/Resources.h"
+#include "engine/scene/GameObject.h"
 #include "engine/time/Clock.h"
 #include "framework/common/Singleton.h"
 #include "framework/services/ads/DisabledAds.h"
+#include "framework/time/TimeFixture.h"
+#include "game/model/economy/rewards/RewardAccrual.h"
+#include "game/model/progression/royalcourt/RoyalCourtState.h"
 #include "game/purchasing/FreeBonuses.h"
 #include "game/purchasing/SpecialOfferGroup.h"
+#include "game/purchasing/catalogue/StoreFixture.h"
 #include "game/purchasing/offers/DailyOffer.h"
 #include "game/purchasing/offers/SingleOffer.h"
 #include "game/purchasing/offers/regular/RegularOffer.h"
-#include "game/purchasing/catalogue/StoreFixture.h"
+#include "game/purchasing/rareore/RareOreSet.h"
+#include "game/purchasing/royalcourt/RoyalCourtOffer.h"
 #include "support/ScratchAssets.h"
 
 namespace {
@@ -48,7 +56,7 @@ protected:
         data.DailyOffer = {12, true, FileTimeIn(-3600)};
         data.TempOfferGroup = {8, {6, FileTimeIn(-7200), true, FileTimeIn(-60)}};
         data.ArtifactSets.Content = {{1, true}, {2, false}};
-        data.RoyalCourtOffers.Content = {{1, false}, {2, true}};
+        data.RoyalCourtOffers.Content = {{1, false}, {2, true}, {3, false}, {4, true}};
         return data;
     }
 
@@ -301,6 +309,31 @@ TEST_F(PurchasesTest, ABrokenStoreAssetStopsTheBuildAndLeavesNoSingletonBehind) 
     EXPECT_EQ(DisabledAdsSlot::Instance(), nullptr);
 }
 
+// The sets and the court's masters share the product ids' check: one asset
+// whose id another uses stops the build, naming its folder and Id.
+TEST_F(PurchasesTest, AProductIdUsedAgainAnywhereInTheStoreStopsTheBuild) {
+    const IsleTest::ScratchAssets assets("store-assets");
+    for (const auto& file : assets.Files()) {
+        const std::size_t at = file.text.find("\"rare.ore.set.3\"");
+        if (at == std::string::npos) continue;
+        std::string text = file.text;
+        text.replace(at, std::string("\"rare.ore.set.3\"").size(), "\"gems.2\"");
+        std::ofstream(file.path, std::ios::binary) << text;
+    }
+    Engine::Resources::ClearCache();
+    try {
+        Build();
+        FAIL() << "no error";
+    } catch (const Engine::AssetError& e) {
+        EXPECT_NE(std::string(e.what()).find("\"Purchasing/RareOreSets/ (Id 3)\": RareOreSetConfig.ProductId: the "
+                                             "product id \"gems.2\" is also used by \"Purchases/Gems/"
+                                             "SingleOfferSetConfig\""),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(PurchasesSlot::Instance(), nullptr);
+}
+
 TEST_F(PurchasesTest, ThrownAwayStoreLeavesNoSingletonBehind) {
     Build();
     counted.Disconnect();
@@ -333,6 +366,38 @@ TEST_F(PurchasesTest, AnOlderRecordLoads) {
     EXPECT_EQ(purchases->DailyOffer().CurrentOfferConfig().PromoType, Game::PromoType::Daily);
     EXPECT_EQ(purchases->GetData().DailyOffer.FormationDate, Engine::Clock::Today().ToFileTime());
     EXPECT_EQ(purchases->GetData().DisabledAds.AdsCouponsCount, 3);
+}
+
+TEST_F(PurchasesTest, CourtOffersAndRareOreSetsCountEachPurchaseButNotTheMastersReinstalledAtStart) {
+    Game::Core::World::RoyalCourt::RoyalCourtState court({});
+    Game::Purchasing::RewardTargets targets = Targets();
+    targets.RoyalCourt = &court;
+    accrual->SetTargetsForTests(targets);
+    const auto premiumServes = [&](int id) {
+        return court.GetItem(id)->Master() == &court.GetItem(id)->Config().PremiumMaster;
+    };
+
+    PurchasesData data;
+    data.PurchaseCounterValue = 2;
+    data.RoyalCourtOffers.Content = {{2, true}};
+    Build(data);
+    EXPECT_TRUE(premiumServes(2));
+    EXPECT_EQ(purchases->PurchaseCounter().Value(), 2);
+
+    purchases->RoyalCourtOffers().GetItem(1)->Purchase();
+    EXPECT_TRUE(premiumServes(1));
+    purchases->RoyalCourtOffers().GetItem(1)->Purchase();  // bought already
+    purchases->RareOreSets().GetItem(3)->Purchase();
+    purchases->RareOreSets().GetItem(3)->Purchase();  // sets sell again
+    EXPECT_EQ(raised, 3);
+    EXPECT_EQ(purchases->PurchaseCounter().Value(), 5);
+
+    const PurchasesData saved = purchases->GetData();
+    ASSERT_EQ(saved.RoyalCourtOffers.Content.size(), 4u);
+    EXPECT_TRUE(saved.RoyalCourtOffers.Content[0].IsPurchased);
+    EXPECT_TRUE(saved.RoyalCourtOffers.Content[1].IsPurchased);
+    EXPECT_FALSE(saved.RoyalCourtOffers.Content[2].IsPurchased);
+    EXPECT_EQ(saved.PurchaseCounterValue, 5);
 }
 
 }  // namespace
