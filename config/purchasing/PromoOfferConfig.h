@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,8 @@ enum class PromoType : int {
 
 namespace Game::Purchasing::Data {
 
+class StoreProductIds;
+
 struct MultiOfferData {
     std::string ProductId;  // store product id
     std::string Name;       // text key
@@ -48,8 +51,15 @@ struct PromoOfferConfig {
 
     // Every pack under Path, checked (see Check) and sorted by Id (stable).
     static std::vector<std::shared_ptr<const PromoOfferConfig>> LoadAll();
-    // A Special pack has at least one content line: the bonus distribution reads the first.
-    static void Check(const std::vector<::Game::Config::NamedAsset<PromoOfferConfig>>& assets);
+    // The same; the product ids of the packs on sale join `productIds`, which
+    // refuses one already taken.
+    static std::vector<std::shared_ptr<const PromoOfferConfig>> LoadAll(StoreProductIds& productIds);
+    // A Special pack has at least one content line: the bonus distribution reads
+    // the first. There is a Daily pack to draw. Every inspiration a line names exists.
+    static void Check(const std::vector<::Game::Config::NamedAsset<PromoOfferConfig>>& assets,
+                      const std::set<int>& inspirationIds);
+    // Packs of these kinds are sold by product id (Weekly and Monthly never are).
+    static bool IsOnSale(Game::PromoType type);
 };
 ISLE_RECORD(PromoOfferConfig, Id, PromoType, ParamValue, OfferData);
 

@@ -84,6 +84,7 @@
 #include "game/scenes/SmallWindowsScene.h"
 #include "game/scenes/StaffWindowsScene.h"
 #include "game/scenes/StartLists.h"
+#include "game/scenes/StoreConfirmScene.h"
 #include "game/scenes/StoreScene.h"
 #include "game/scenes/TutorialScene.h"
 #include "game/scenes/WarehouseWindowScene.h"
@@ -111,6 +112,9 @@
 #include "game/ui/windows/prestige/PrestigeWindow.h"
 #include "game/ui/windows/rating/RateGameWindow.h"
 #include "game/ui/windows/research/ProductNotOpenWindow.h"
+#include "game/ui/store/confirm/NotEnoughOfferWindow.h"
+#include "game/ui/store/confirm/PurchasedOfferWindow.h"
+#include "game/ui/store/confirm/PurchasedSpecialOfferWindow.h"
 #include "game/ui/windows/rewards/RewardWindows.h"
 #include "game/scenes/TalentsWindowScene.h"
 #include "game/scenes/AchievementsWindowScene.h"
@@ -386,6 +390,8 @@ void BuildGameScene(const SceneSettings& settings) {
     auto* offlineEarningsWindow = BuildOfflineEarningsWindow(canvas, start);
     BuildStartingOffers(offlineEarningsWindow, start);
     const FreeRewardsScene freeRewards = BuildFreeRewards(canvas, start);
+    // Over those too: a gem spend can fall short in any of them.
+    const StoreConfirmWindows storeConfirm = BuildStoreConfirmWindows(canvas, start);
 
     // The HUD under every window, with the open buttons in its row; the windows listed hide its bars.
     HudTargets hudTargets;
@@ -405,7 +411,9 @@ void BuildGameScene(const SceneSettings& settings) {
                                   court.window,            inspirations.window,     small.settings,
                                   small.language,          small.bonusCode,         small.rate,
                                   small.help,
-                                  store.window};
+                                  store.window,
+                                  storeConfirm.purchasedOffer, storeConfirm.purchasedSpecialOffer,
+                                  storeConfirm.purchasedAdsOffer, storeConfirm.notEnoughOffer};
     for (auto* window : freeRewards.Windows()) hudTargets.coveringWindows.push_back(window);
     const HudScene hud = BuildHud(canvas, hudTargets, start);
     hud.PlaceButton(orders.openButton);

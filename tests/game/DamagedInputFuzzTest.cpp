@@ -30,6 +30,7 @@
 #include "config/prestige/PrestigeConfig.h"
 #include "config/products/ProductConfig.h"
 #include "config/purchasing/PromoOfferConfig.h"
+#include "config/purchasing/SingleOfferSetConfig.h"
 #include "config/researches/ResearchConfig.h"
 #include "config/royalcourt/RoyalCourtPositionConfig.h"
 #include "config/warehouses/WarehouseConfig.h"
@@ -38,6 +39,7 @@
 #include "framework/services/NotificationData.h"
 #include "game/model/ModelFixture.h"
 #include "game/model/saving/LocalFileStorage.h"
+#include "support/ScratchAssets.h"
 
 namespace {
 
@@ -174,42 +176,6 @@ TEST_F(DamagedInputFuzz, SaveTextsAreReadOrRefused) {
     EXPECT_GT(texts, 0);
 }
 
-// The shipped assets copied under a scratch root, which is the root while the object lives.
-class ScratchAssets {
-public:
-    ScratchAssets()
-        : oldRoot_(Engine::Paths::AssetsRoot()), root_(fs::path(Engine::Paths::PersistentDataPath()) / "fuzz-assets") {
-        fs::remove_all(root_);
-        fs::create_directories(root_);
-        fs::copy(fs::path(oldRoot_) / "Resources", root_ / "Resources", fs::copy_options::recursive);
-        for (const auto& entry : fs::recursive_directory_iterator(root_ / "Resources"))
-            if (entry.path().extension() == ".json") {
-                std::ifstream in(entry.path(), std::ios::binary);
-                files_.push_back({entry.path(), std::string(std::istreambuf_iterator<char>(in), {})});
-            }
-        Engine::Paths::SetAssetsRoot(root_.string());
-        Engine::Resources::ClearCache();
-    }
-    ~ScratchAssets() {
-        Engine::Paths::SetAssetsRoot(oldRoot_);
-        Engine::Resources::ClearCache();
-        fs::remove_all(root_);
-    }
-    ScratchAssets(const ScratchAssets&) = delete;
-    ScratchAssets& operator=(const ScratchAssets&) = delete;
-
-    struct File {
-        fs::path path;
-        std::string text;
-    };
-    const std::vector<File>& Files() const { return files_; }
-
-private:
-    std::string oldRoot_;
-    fs::path root_;
-    std::vector<File> files_;
-};
-
 void Write(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 // Every loader the model calls, in the order the model needs them.
@@ -230,12 +196,13 @@ void LoadEveryAsset() {
     (void)Orders::Data::OrderFactoryConfig::LoadAll(products);
     (void)World::RoyalCourt::Data::RoyalCourtPositionConfig::LoadAll();
     (void)Game::Purchasing::Data::PromoOfferConfig::LoadAll();
+    (void)Game::Purchasing::Data::SingleOfferSetConfig::Load();
     (void)Engine::Resources::Load<Pelm::Notifications::NotificationCollectionConfig>(
         Pelm::Notifications::NotificationCollectionConfig::Path);
 }
 
 TEST_F(DamagedInputFuzz, AssetTextsAreLoadedOrNamedAsBroken) {
-    const ScratchAssets assets;
+    const IsleTest::ScratchAssets assets("fuzz-assets");
     ASSERT_NO_THROW(LoadEveryAsset());  // the intact data set
     std::vector<std::string> corpus;
     for (const auto& file : assets.Files()) corpus.push_back(file.text);
