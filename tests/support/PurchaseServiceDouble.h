@@ -14,7 +14,8 @@ namespace IsleTest {
 
 class PurchaseServiceDouble : public Pelm::Purchasing::PelmIAPListener {
 public:
-    enum class Answer { Wait, Complete, Fail };
+    // CompleteAny pays for products the store does not know as well.
+    enum class Answer { Wait, Complete, CompleteAny, Fail };
 
     // A service on its own object, awake and initialised as a working store.
     static PurchaseServiceDouble* Create(Answer answer = Answer::Wait) {
@@ -58,7 +59,7 @@ protected:
         // A product the store does not know cannot be paid for.
         if (answer_ == Answer::Fail || (answer_ == Answer::Complete && !products_.contains(productId)))
             OnPurchaseFailed(productId);
-        else if (answer_ == Answer::Complete)
+        else if (answer_ == Answer::Complete || answer_ == Answer::CompleteAny)
             OnPurchased(productId);
     }
 

@@ -25,21 +25,11 @@
 #include "game/ui/store/confirm/PurchasedSpecialOfferWindow.h"
 #include "game/ui/windows/WindowFixture.h"
 #include "game/ui/windows/WindowTestKit.h"
+#include "support/PurchaseServiceDouble.h"
 
 namespace {
 
 using Pelm::UI::Windows::Window;
-
-// A store that takes every payment at once.
-class PayingStore : public Pelm::Purchasing::PelmIAPListener {
-public:
-    void Purchase(const std::string& productId) override {
-        asked.push_back(productId);
-        OnPurchasing();
-        OnPurchased();
-    }
-    std::vector<std::string> asked;
-};
 
 class StoreConfirmWindowsTest : public IsleTest::WindowTest {
 protected:
@@ -47,10 +37,12 @@ protected:
     void Start(bool paying = true) {
         StartGame();
         Engine::GameObject* services = Engine::GameObject::Create("Services");
-        if (paying)
-            store = services->AddComponent<PayingStore>();
-        else
+        if (paying) {
+            store = services->AddComponent<IsleTest::PurchaseServiceDouble>();
+            store->SetAnswer(IsleTest::PurchaseServiceDouble::Answer::CompleteAny);
+        } else {
             services->AddComponent<Pelm::Purchasing::PelmIAPListener>();
+        }
         Engine::GameObject::Create("RewardAccrual")->AddComponent<Game::Purchasing::RewardAccrual>()->SetGameInfo(
             &Model());
         windows = Game::Scenes::BuildStoreConfirmWindows(canvas, start);
@@ -81,7 +73,7 @@ protected:
     }
 
     Game::Scenes::StoreConfirmWindows windows;
-    PayingStore* store = nullptr;
+    IsleTest::PurchaseServiceDouble* store = nullptr;
 };
 
 TEST_F(StoreConfirmWindowsTest, EachPackConfirmationListsOnlyThePackJustBought) {
@@ -183,7 +175,7 @@ TEST_F(StoreConfirmWindowsTest, BuyingTheOfferedPackGrantsItsGemsCountsOnceAndCl
     Settle();
     Press(ButtonOf(PanelOf(windows.notEnoughOffer), "Buy"));
     Settle();
-    EXPECT_EQ(store->asked, (std::vector<std::string>{"gems.1"}));
+    EXPECT_EQ(store->Requests(), (std::vector<std::string>{"gems.1"}));
     EXPECT_EQ(Gems().Value(), 80);
     EXPECT_EQ(Store().PurchaseCounter().Value(), 1);
     EXPECT_EQ(windows.notEnoughOffer->State(), Window::StateWindow::Close);

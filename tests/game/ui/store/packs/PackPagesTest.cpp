@@ -26,22 +26,12 @@
 #include "game/ui/store/packs/PromoPage.h"
 #include "game/ui/windows/WindowFixture.h"
 #include "game/ui/windows/WindowTestKit.h"
+#include "support/PurchaseServiceDouble.h"
 
 namespace {
 
 using Pelm::UI::Windows::Window;
 namespace Store = Game::Purchasing::UI::Windows::InGameStore;
-
-// A store that takes every payment at once.
-class PayingStore : public Pelm::Purchasing::PelmIAPListener {
-public:
-    void Purchase(const std::string& productId) override {
-        asked.push_back(productId);
-        OnPurchasing();
-        OnPurchased();
-    }
-    std::vector<std::string> asked;
-};
 
 class PackPagesTest : public IsleTest::WindowTest {
 protected:
@@ -49,10 +39,12 @@ protected:
     void Start(bool paying = true) {
         StartGame();
         Engine::GameObject* services = Engine::GameObject::Create("Services");
-        if (paying)
-            store = services->AddComponent<PayingStore>();
-        else
+        if (paying) {
+            store = services->AddComponent<IsleTest::PurchaseServiceDouble>();
+            store->SetAnswer(IsleTest::PurchaseServiceDouble::Answer::CompleteAny);
+        } else {
             services->AddComponent<Pelm::Purchasing::PelmIAPListener>();
+        }
         Engine::GameObject::Create("RewardAccrual")->AddComponent<Game::Purchasing::RewardAccrual>()->SetGameInfo(
             &Model());
         confirm = Game::Scenes::BuildStoreConfirmWindows(canvas, start);
@@ -102,7 +94,7 @@ protected:
     Store::PromoPage* promo = nullptr;
     Store::ManagerPage* managers = nullptr;
     Store::Gems::GemPage* gems = nullptr;
-    PayingStore* store = nullptr;
+    IsleTest::PurchaseServiceDouble* store = nullptr;
 };
 
 TEST_F(PackPagesTest, ThePromoPageListsEveryRegularPackWithItsRewardRows) {
@@ -127,7 +119,7 @@ TEST_F(PackPagesTest, BuyingAPromoPackGrantsItConfirmsItAndLeavesItOnSale) {
     const int gemsBefore = Model().Currency()->Gems().Value();
     Press(ButtonOf(first, "Footer/Buy"));
     Settle();
-    EXPECT_EQ(store->asked, (std::vector<std::string>{"promo.regular.1"}));
+    EXPECT_EQ(store->Requests(), (std::vector<std::string>{"promo.regular.1"}));
     EXPECT_EQ(Model().Currency()->Gems().Value(), gemsBefore + 150);
     EXPECT_EQ(Counter(), 1);
     ASSERT_EQ(confirm.purchasedOffer->State(), Window::StateWindow::Open);
@@ -173,7 +165,7 @@ TEST_F(PackPagesTest, EveryGemPackIsListedAndBuyingOneGrantsItsGems) {
     const int gemsBefore = Model().Currency()->Gems().Value();
     Press(ButtonOf(gems->Items()[1]->gameObject(), "Buy"));
     Settle();
-    EXPECT_EQ(store->asked, (std::vector<std::string>{"gems.2"}));
+    EXPECT_EQ(store->Requests(), (std::vector<std::string>{"gems.2"}));
     EXPECT_EQ(Model().Currency()->Gems().Value(), gemsBefore + 500);
     EXPECT_EQ(Counter(), 1);
     ExpectWithin(gems->Items()[1]->gameObject());
