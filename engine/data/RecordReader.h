@@ -1,6 +1,7 @@
 // Reading a record straight from its text through simdjson's on-demand
 // parser, without building a document: the fields go straight into the
-// record, found in declaration order first.
+// record. What this code wrote (every field, in declaration order) is read by
+// one look-up per field; any other text by a walk over its keys.
 //
 // It reads what the document route (FromJson of ParseRecordText) reads, with
 // the same result. At anything that needs care (a syntax error, a value of
@@ -15,7 +16,9 @@
 #include <concepts>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -92,11 +95,11 @@ inline bool IsIntegerText(const char* number) {
 // The common case of a number read as a double: any number in double's range,
 // read straight away (an integer's nearest double is the same). False leaves
 // the value where it was, for the full reading.
-inline bool TryReadDouble(JsonValue& value, double& out) {
-    const char* const token = value.raw_json_token().data();
+__attribute__((always_inline)) inline bool TryReadDouble(JsonValue& value, double& out) {
     if (value.get_double().get(out) != simdjson::SUCCESS) return false;
-    // Only "-0" differs: the document takes it as the integer 0.
-    if (out == 0 && std::signbit(out) && IsIntegerText(token)) out = 0;
+    // Only "-0" differs: the document takes it as the integer 0. The token
+    // stays where it was after the read.
+    if (out == 0 && std::signbit(out) && IsIntegerText(value.raw_json_token().data())) out = 0;
     return true;
 }
 
@@ -209,14 +212,14 @@ void ReadFieldAnywhere(simdjson::ondemand::field& field, T& record, SeenFields& 
     slots[index].read(field.value(), reinterpret_cast<unsigned char*>(&record) + slots[index].offset, depth);
 }
 
+// Any fields in any order: the declared ones are walked beside the text, each
+// key compared where it lies; a field the text does not have is passed over
+// and the key in hand waits for the next declared one.
 template <Record T>
-void ReadFields(simdjson::ondemand::object object, T& record, std::size_t depth) {
+void WalkFields(simdjson::ondemand::object& object, T& record, std::size_t depth) {
     SeenFields seen;
     auto member = object.begin();
     const auto end = object.end();
-    // What this code wrote comes in declaration order: walk the declared fields
-    // beside the text, each key compared where it lies. A field the text does
-    // not have is passed over; the key in hand waits for the next declared one.
     simdjson::ondemand::field field;
     bool inHand = false;
     std::size_t index = 0;
@@ -242,6 +245,71 @@ void ReadFields(simdjson::ondemand::object object, T& record, std::size_t depth)
         Take(*member, field);
         ReadFieldAnywhere(field, record, seen, depth);
     }
+}
+
+// Where the parser is in the text; null past its end (after an empty root object).
+inline const char* Location(auto& reader) {
+    const char* location = nullptr;
+    if (reader.current_location().get(location) != simdjson::SUCCESS) return nullptr;
+    return location;
+}
+
+// A field whose text is one token (a null too): no array, object or map.
+template <class T>
+constexpr bool IsScalarText = std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string>;
+template <class T>
+constexpr bool IsScalarText<std::optional<T>> = IsScalarText<T>;
+
+// What this code wrote: every declared field, in declaration order, without
+// white space. Each field is looked up where the previous one ended, and is
+// taken only if its key lies right there (after the object's brace or the
+// comma), so no key of the text is passed over unread. at: the first token
+// of the object. False when the text is not like that; the object is then
+// read again from its start by the walk.
+template <Record T>
+bool ReadWrittenFields(simdjson::ondemand::object& object, T& record, std::size_t depth, const char* at) {
+    bool written = true;
+    IsleVisitFields(record, [&](const char* name, auto& value) __attribute__((always_inline)) {
+        if (!written) return;
+        JsonValue found;
+        if (const auto error = object.find_field(name).get(found); error != simdjson::SUCCESS) {
+            if (error != simdjson::NO_SUCH_FIELD) Abandon();
+            written = false;
+            return;
+        }
+        // Its key matched and lies before the value; the key starts here only
+        // when the text holds "name": tight before the value and nothing else
+        // lies between that and the previous field.
+        const char* const key = found.raw_json_token().data() - std::char_traits<char>::length(name) - 3;
+        if (!(key == at || (key == at + 1 && *at == ','))) {
+            written = false;
+            return;
+        }
+        using Member = std::remove_cvref_t<decltype(value)>;
+        if constexpr (IsScalarText<Member>) {
+            // A scalar's token runs up to the next one: where this field ends.
+            const std::string_view token = found.raw_json_token();
+            ReadMember(found, value, depth);
+            at = token.data() + token.size();
+        } else {
+            ReadMember(found, value, depth);
+            at = Location(found);
+        }
+    });
+    // The object ends after the last one; its closing brace is taken by a look-up that finds nothing.
+    if (!written || !at || *at != '}') return false;
+    JsonValue none;
+    if (object.find_field(std::string_view()).get(none) != simdjson::NO_SUCH_FIELD) Abandon();
+    return true;
+}
+
+// at: the object's first token (null when unknown).
+template <Record T>
+void ReadFields(simdjson::ondemand::object object, T& record, std::size_t depth, const char* at) {
+    if (ReadWrittenFields(object, record, depth, at)) return;
+    bool reset = false;
+    Take(object.reset(), reset);
+    WalkFields(object, record, depth);
 }
 
 template <class T>
@@ -340,7 +408,7 @@ void ReadTextValue(JsonValue& value, T& out, std::size_t depth) {
         if (depth >= kMaxJsonNesting) Abandon();
         simdjson::ondemand::object object;
         if (value.get_object().get(object) != simdjson::SUCCESS) return NullOrAbandon(value);
-        ReadFields(object, out, depth + 1);
+        ReadFields(object, out, depth + 1, Location(value));
     } else {
         static_assert(kUnsupported<T>, "this type cannot be a record field");
     }
@@ -359,7 +427,7 @@ void ReadRootText(simdjson::padded_string_view text, T& record) {
     Take(ThreadParser().iterate(text), document);
     simdjson::ondemand::object object;
     Take(document.get_object(), object);
-    ReadFields(object, record, 1);
+    ReadFields(object, record, 1, Location(document));
     // Only white space may follow the object.
     const char* after = nullptr;
     if (document.current_location().get(after) != simdjson::OUT_OF_BOUNDS) Abandon();

@@ -233,6 +233,22 @@ TEST(RecordTextWrite, NonFiniteNumbersAreZeroAndReportedLikeTheDocument) {
 }
 
 // What the direct reader gives: the record, or nullopt when it leaves the text to the document.
+// The written text of Sample with `from` replaced by `to` (once).
+std::string EditedSample(std::string_view from, std::string_view to) {
+    std::string text = ToJsonText(Sample());
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+// The written text of Sample with its closing brace replaced by `end`.
+std::string SampleEndingWith(std::string_view end) {
+    std::string text = ToJsonText(Sample());
+    text.pop_back();
+    return text.append(end);
+}
+
 std::optional<Every> ReadDirect(std::string_view text) {
     Every record;
     if (!Engine::detail::TryReadRootText(text, record)) return std::nullopt;
@@ -271,6 +287,17 @@ TEST(RecordTextRead, AgreesWithTheDocument) {
         {R"({"Number":1,"Number":2})", false},  // repeated key: the document keeps the last
         {R"({"ByName":{"a":{"Id":1},"a":{"Value":2}}})", false},
         {R"({"Inner":{"Id":1},"Inner":{"Value":2}})", false},
+        // Written text with a key of its own between two declared ones, one
+        // missing, one moved, white space in one place, a repeated key at the end.
+        {EditedSample("\"Number\":", "\"Extra\":[1,{\"a\":null}],\"Number\":"), true},
+        {EditedSample("\"Inner\":{\"Id\":42,", "\"Inner\":{\"Other\":1,\"Id\":42,"), true},
+        {EditedSample("\"Small\":-32768,", ""), true},
+        {EditedSample("\"Flag\":true,", ""), true},
+        {EditedSample("\"Small\":-32768,\"Number\":-2147483648,", "\"Number\":-2147483648,\"Small\":-32768,"), true},
+        {EditedSample("\"Number\":-2147483648", "\"Number\" : -2147483648"), true},
+        {EditedSample("\"Inner\":{\"Id\":42,", "\"Inner\":{ \"Id\":42,"), true},
+        {SampleEndingWith(",\"Extra\":\"\"}"), true},
+        {SampleEndingWith(",\"Flag\":false}"), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -296,7 +323,7 @@ TEST(RecordTextRead, NullKeepsTheDeclaredValue) {
 }
 
 TEST(RecordTextRead, ErrorsAreTheDocumentsErrors) {
-    const char* const texts[] = {
+    const std::string texts[] = {
         "",
         "   ",
         "null",
@@ -342,8 +369,11 @@ TEST(RecordTextRead, ErrorsAreTheDocumentsErrors) {
         "{\"Text\":5,\"Number\":",        // a wrong kind, then text that is not JSON at all
         "{\"Number\":\"x\",\"Flag\":2}",  // reported in declaration order
         "{\"Inner\":{\"Value\":true},\"Flag\":2}",
+        // Written text with something wrong in a key of its own between declared ones.
+        EditedSample("\"Number\":", "\"Extra\":tru,\"Number\":"),
+        EditedSample("\"Inner\":{\"Id\":42,", "\"Inner\":{\"Other\":[1e999],\"Id\":42,"),
     };
-    for (const char* text : texts) {
+    for (const std::string& text : texts) {
         SCOPED_TRACE(text);
         EXPECT_EQ(ReadDirect(text), std::nullopt);
         std::string expected = "no error";
