@@ -3,6 +3,7 @@
 // bought for its day, and every kind of purchase grants and counts once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/data/RecordReader.h"
@@ -28,9 +29,16 @@ protected:
         EXPECT_EQ(loaded.PurchaseCounterValue, saved.PurchaseCounterValue);
         EXPECT_EQ(Engine::ToJsonText(loaded.DailyOffer), Engine::ToJsonText(saved.DailyOffer));
         EXPECT_EQ(Engine::ToJsonText(loaded.DisabledAds), Engine::ToJsonText(saved.DisabledAds));
-        EXPECT_EQ(Engine::ToJsonText(loaded.SpecialOfferGroup), Engine::ToJsonText(saved.SpecialOfferGroup));
+        // The offers come back in pack order at each start, whatever order was saved.
+        EXPECT_EQ(SortedById(loaded.SpecialOfferGroup), SortedById(saved.SpecialOfferGroup));
     }
     int Counter() { return purchases->PurchaseCounter().Value(); }
+    static std::string SortedById(Game::Data::SpecialOfferGroupData group) {
+        auto byId = [](const auto& a, const auto& b) { return a.Id < b.Id; };
+        std::sort(group.Offers.begin(), group.Offers.end(), byId);
+        std::sort(group.SelectedOffers.begin(), group.SelectedOffers.end(), byId);
+        return Engine::ToJsonText(group);
+    }
 };
 
 TEST_F(StorePlayTest, AWeekOfDailyPacksAndOnePurchaseOfEachKind) {
