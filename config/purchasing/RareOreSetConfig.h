@@ -2,10 +2,13 @@
 // page lets the player share out.
 #pragma once
 
+#include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "config/common/ConfigAssets.h"
 #include "engine/data/Record.h"
 
 namespace Game::Purchasing::Data {
@@ -26,6 +29,15 @@ struct RareOreSetConfig {
     std::string Icon;       // sprite name
     int Points = 0;
     std::vector<RareOreRewardData> Rewards;
+
+    // Every set of the folder in file-name order, checked against the ores' Ids (see Check).
+    static std::vector<std::shared_ptr<const RareOreSetConfig>> LoadAll(const std::set<int>& rareOreIds,
+                                                                        std::string_view folder = Path);
+    // The store page browses the sets from Id 1 to the last, so the Ids run 1..n; each set names a
+    // product of its own and lists every ore once (the page has one row an ore); points and counts
+    // are not negative.
+    static void Check(std::string_view folder, const std::vector<::Game::Config::NamedAsset<RareOreSetConfig>>& assets,
+                      const std::set<int>& rareOreIds);
 };
 ISLE_RECORD(RareOreSetConfig::RareOreRewardData, RareOreId, Description, Count);
 ISLE_RECORD(RareOreSetConfig, Id, ProductId, Name, Icon, Points, Rewards);

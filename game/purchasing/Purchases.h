@@ -4,9 +4,10 @@
 // Purchased once per completed purchase.
 //
 // Held here: the purchase counter, the ad removal, the special offers, the
-// double-income bonus and the artifact sets. The free calendar, the daily
-// chest, the daily and temporary offers and the royal-court offers are kept as
-// saved until the store's own screens bring them to life.
+// free calendar, the daily chest, the double-income bonus, the inspiration ad
+// offer, the artifact sets, the rare-ore sets and the royal-court offers. The
+// daily and temporary offers are kept as saved until the store's own screens
+// bring them to life.
 #pragma once
 
 #include <memory>
@@ -25,9 +26,23 @@ namespace Game::Core::World::Artifacts {
 class ArtifactSetStateCollection;
 }
 
+namespace Game::Purchasing::RareOre {
+class RareOreSetCollection;
+}
+namespace Game::Purchasing::RoyalCourt {
+class RoyalCourtOfferCollection;
+}
+namespace Game {
+class FreeDailyChest;
+}
+
 namespace Game::Purchasing {
 
 class FreeBonuses;
+class FreeCalendar;
+namespace Bonuses {
+class InspirationAdsBonuses;
+}
 class SpecialOfferGroup;
 
 class Purchases : public Pelm::Common::Singleton<Purchases> {
@@ -45,8 +60,13 @@ public:
     PelmLibrary::IntValue& PurchaseCounter() { return purchaseCounter_; }
     Pelm::Ads::Disabling::DisabledAds& DisabledAds() { return *disabledAds_; }
     Purchasing::SpecialOfferGroup& SpecialOfferGroup() { return *specialOfferGroup_; }
+    Purchasing::FreeCalendar& FreeCalendar() { return *freeCalendar_; }
+    Game::FreeDailyChest& FreeDailyChest() { return *freeDailyChest_; }
     Purchasing::FreeBonuses& FreeBonuses() { return *freeBonuses_; }
+    Bonuses::InspirationAdsBonuses& InspirationAdsBonuses() { return *inspirationAdsBonuses_; }
     Core::World::Artifacts::ArtifactSetStateCollection& ArtifactSets() { return *artifactSets_; }
+    RareOre::RareOreSetCollection& RareOreSets() { return *rareOreSets_; }
+    RoyalCourt::RoyalCourtOfferCollection& RoyalCourtOffers() { return *royalCourtOffers_; }
 
     // No side effects.
     Game::Data::PurchasesData GetData() const;
@@ -56,19 +76,26 @@ private:
 
     Pelm::EventSource<> purchased_;
     PelmLibrary::IntValue purchaseCounter_;
-    // The slices kept as saved: the free calendar, the daily chest, the daily and
-    // temporary offers and the royal-court offers; its other slices stay empty.
+    // The slices kept as saved: the daily and temporary offers; its other
+    // slices stay empty.
     std::unique_ptr<Game::Data::PurchasesData> kept_;
+    std::unique_ptr<Purchasing::FreeCalendar> freeCalendar_;
+    std::unique_ptr<Game::FreeDailyChest> freeDailyChest_;
     std::unique_ptr<Purchasing::FreeBonuses> freeBonuses_;
+    std::unique_ptr<Bonuses::InspirationAdsBonuses> inspirationAdsBonuses_;
     std::unique_ptr<Pelm::Ads::Disabling::DisabledAds> disabledAds_;
     std::unique_ptr<Purchasing::SpecialOfferGroup> specialOfferGroup_;
     std::unique_ptr<Core::World::Artifacts::ArtifactSetStateCollection> artifactSets_;
+    std::unique_ptr<RareOre::RareOreSetCollection> rareOreSets_;
+    std::unique_ptr<RoyalCourt::RoyalCourtOfferCollection> royalCourtOffers_;
 
     // Released before the members they watch.
     Pelm::ScopedConnection counterConnection_;
     Pelm::ScopedConnection disabledAdsConnection_;
     Pelm::ScopedConnection specialOffersConnection_;
     Pelm::ScopedConnection artifactSetsConnection_;
+    Pelm::ScopedConnection rareOreSetsConnection_;
+    Pelm::ScopedConnection royalCourtOffersConnection_;
 };
 
 }  // namespace Game::Purchasing

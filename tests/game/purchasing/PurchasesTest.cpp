@@ -6,11 +6,16 @@
 #include <vector>
 
 #include "engine/data/RecordReader.h"
+#include "engine/scene/GameObject.h"
 #include "engine/time/Clock.h"
 #include "framework/common/Singleton.h"
 #include "framework/services/ads/DisabledAds.h"
 #include "framework/time/TimeFixture.h"
+#include "game/model/economy/rewards/RewardAccrual.h"
+#include "game/model/progression/royalcourt/RoyalCourtState.h"
 #include "game/purchasing/FreeBonuses.h"
+#include "game/purchasing/rareore/RareOreSet.h"
+#include "game/purchasing/royalcourt/RoyalCourtOffer.h"
 
 namespace {
 
@@ -51,7 +56,7 @@ protected:
         data.DailyOffer = {4, true, FileTimeIn(-3600)};
         data.TempOfferGroup = {8, {6, FileTimeIn(-7200), true, FileTimeIn(-60)}};
         data.ArtifactSets.Content = {{1, true}, {2, false}};
-        data.RoyalCourtOffers.Content = {{1, false}, {2, true}};
+        data.RoyalCourtOffers.Content = {{1, false}, {2, true}, {3, false}, {4, true}};
         return data;
     }
 
@@ -130,6 +135,40 @@ TEST_F(PurchasesTest, ReloadingItsOwnSliceGivesTheSameSlice) {
     const std::string first = Engine::ToJsonText(purchases->GetData());
     Build(Engine::FromJsonText<PurchasesData>(first));
     EXPECT_EQ(Engine::ToJsonText(purchases->GetData()), first);
+}
+
+TEST_F(PurchasesTest, CourtOffersAndRareOreSetsCountEachPurchaseButNotTheMastersReinstalledAtStart) {
+    Game::Core::World::RoyalCourt::RoyalCourtState court({});
+    Game::Purchasing::RewardTargets targets;
+    targets.RoyalCourt = &court;
+    Engine::GameObject::Create("Rewards")->AddComponent<Game::Purchasing::RewardAccrual>()->SetTargetsForTests(targets);
+    const auto premiumServes = [&](int id) {
+        return court.GetItem(id)->Master() == &court.GetItem(id)->Config().PremiumMaster;
+    };
+
+    PurchasesData data;
+    data.PurchaseCounterValue = 2;
+    data.RoyalCourtOffers.Content = {{2, true}};
+    Build(data);
+    EXPECT_TRUE(premiumServes(2));
+    EXPECT_EQ(purchases->PurchaseCounter().Value(), 2);
+    int raised = 0;
+    Pelm::ScopedConnection purchased = purchases->Purchased().Subscribe([&] { ++raised; });
+
+    purchases->RoyalCourtOffers().GetItem(1)->Purchase();
+    EXPECT_TRUE(premiumServes(1));
+    purchases->RoyalCourtOffers().GetItem(1)->Purchase();  // bought already
+    purchases->RareOreSets().GetItem(3)->Purchase();
+    purchases->RareOreSets().GetItem(3)->Purchase();  // sets sell again
+    EXPECT_EQ(raised, 3);
+    EXPECT_EQ(purchases->PurchaseCounter().Value(), 5);
+
+    const PurchasesData saved = purchases->GetData();
+    ASSERT_EQ(saved.RoyalCourtOffers.Content.size(), 4u);
+    EXPECT_TRUE(saved.RoyalCourtOffers.Content[0].IsPurchased);
+    EXPECT_TRUE(saved.RoyalCourtOffers.Content[1].IsPurchased);
+    EXPECT_FALSE(saved.RoyalCourtOffers.Content[2].IsPurchased);
+    EXPECT_EQ(saved.PurchaseCounterValue, 5);
 }
 
 }  // namespace
