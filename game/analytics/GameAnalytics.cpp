@@ -1,6 +1,7 @@
 #include "game/analytics/GameAnalytics.h"
 
 #include "game/analytics/ArtifactsAnalytics.h"
+#include "game/analytics/FreeCalendarAnalytics.h"
 #include "game/analytics/OrderManagersAnalytics.h"
 #include "game/analytics/ProductionOrderAnalytics.h"
 #include "game/analytics/TalentsAnalytics.h"
@@ -9,6 +10,7 @@
 #include "game/model/economy/island/Prestige.h"
 #include "game/model/progression/missions/MissionStateCollection.h"
 #include "game/model/state/GameInfo.h"
+#include "game/purchasing/Purchases.h"
 
 namespace Game::Analytics {
 
@@ -22,6 +24,8 @@ GameAnalytics::GameAnalytics(const Game::Data::GameAnalyticsData& data, GameInfo
     _artifactsAnalytics = std::make_unique<ArtifactsAnalytics>(island->Artifacts());
     _talentsAnalytics = std::make_unique<TalentsAnalytics>(island->Talents());
     _trainingMissionsAnalytics = std::make_unique<TrainingMissionsAnalytics>(island->Missions().TrainingMissions());
+    if (Purchasing::Purchases* purchases = gameInfo.Purchases())
+        _freeCalendar = std::make_unique<FreeCalendarAnalytics>(purchases->FreeCalendar());
     _productionOrderAnalytics = std::make_unique<ProductionOrderAnalytics>(island->OrderFactories());
     _orderManagersAnalytics = std::make_unique<OrderManagersAnalytics>(island->OrderFactories());
 }

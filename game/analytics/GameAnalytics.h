@@ -19,6 +19,7 @@ class GameInfo;
 namespace Game::Analytics {
 
 class ArtifactsAnalytics;
+class FreeCalendarAnalytics;
 class OrderManagersAnalytics;
 class ProductionOrderAnalytics;
 class TalentsAnalytics;
@@ -52,6 +53,7 @@ private:
     std::unique_ptr<ArtifactsAnalytics> _artifactsAnalytics;
     std::unique_ptr<TalentsAnalytics> _talentsAnalytics;
     std::unique_ptr<TrainingMissionsAnalytics> _trainingMissionsAnalytics;
+    std::unique_ptr<FreeCalendarAnalytics> _freeCalendar;
     std::unique_ptr<ProductionOrderAnalytics> _productionOrderAnalytics;
     std::unique_ptr<OrderManagersAnalytics> _orderManagersAnalytics;
 };

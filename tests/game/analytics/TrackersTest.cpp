@@ -39,6 +39,8 @@
 #include "game/model/saving/GameInfoStateData.h"
 #include "game/model/saving/StartingSavedData.h"
 #include "game/model/state/GameCurrency.h"
+#include "game/purchasing/FreeCalendar.h"
+#include "game/purchasing/Purchases.h"
 
 namespace {
 
@@ -192,6 +194,26 @@ TEST_F(TrackersTest, EachTrackedActionSendsExactlyItsNamesInOrder) {
         sent.clear();
         c.act(*this);
         EXPECT_EQ(sent, c.expected(*this));
+    }
+}
+
+TEST_F(TrackersTest, ACalendarClaimSendsItsDayCountWhichIsZeroAfterTheLastDay) {
+    Start(NewGame());
+    const int days = static_cast<int>(boot.gameInfo->Purchases()->FreeCalendar().size());
+    ASSERT_GT(days, 2);
+    GameInfoStateData record = Record();
+    // A claim is possible: the cooldown has run out.
+    record.Purchases.FreeCalendar.Timer = {false, 1, 2};
+    for (const auto& [before, after] : std::vector<std::pair<int, int>>{{0, 1}, {days - 2, days - 1}, {days - 1, 0}}) {
+        SCOPED_TRACE(before);
+        record.Purchases.FreeCalendar.DaysReceived = before;
+        Restart(record);
+        auto& calendar = boot.gameInfo->Purchases()->FreeCalendar();
+        ASSERT_TRUE(calendar.CanReceive());
+        EXPECT_EQ(Sent([&] { ASSERT_TRUE(calendar.OnBonusRecived()); }),
+                  (Strings{"free_calendar", "free_calendar_" + std::to_string(after)}));
+        // The cooldown refuses a second claim, and nothing is sent for it.
+        EXPECT_EQ(Sent([&] { EXPECT_FALSE(calendar.OnBonusRecived()); }), Strings{});
     }
 }
 
