@@ -6,6 +6,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/AnalyticsLog.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 
@@ -27,6 +28,8 @@ void Application::Frame(double deltaSeconds, double realSeconds) {
     World::RunLateUpdates();
     RoutineScheduler::Run(RoutineScheduler::Phase::EndOfFrame);
     World::FlushDestroys();
+    // What the frame sent is on disk before the next one begins.
+    AnalyticsLog::Write();
 }
 
 void Application::Pause(bool paused) {
@@ -35,12 +38,15 @@ void Application::Pause(bool paused) {
     // Sound stops with the application (the music resumes where it was).
     AudioListener::SetPause(paused);
     World::ForEachEnabled([paused](Behaviour* b) { b->OnApplicationPause(paused); });
+    // A paused game may be killed without another frame.
+    if (paused) AnalyticsLog::Write();
 }
 
 void Application::NotifyQuit() {
     if (quitNotified_) return;
     quitNotified_ = true;
     World::ForEachEnabled([](Behaviour* b) { b->OnApplicationQuit(); });
+    AnalyticsLog::Write();
 }
 
 void Application::ResetForTests() {

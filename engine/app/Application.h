@@ -8,7 +8,8 @@ namespace Engine {
 class Application {
 public:
     // One frame: time, the main-thread queue, scene loads, starts, fixed steps,
-    // updates, routines, late updates, end-of-frame routines, destroys.
+    // updates, routines, late updates, end-of-frame routines, destroys, then
+    // the analytics events the frame sent are written.
     static void Frame(double deltaSeconds, double realSeconds);
     static void Frame(double deltaSeconds) { Frame(deltaSeconds, deltaSeconds); }
 
@@ -19,12 +20,14 @@ public:
     static bool isFocused() { return !paused_; }
     static bool isPaused() { return paused_; }
 
-    // Sends OnApplicationPause to every enabled behaviour (on a change only).
+    // Sends OnApplicationPause to every enabled behaviour (on a change only);
+    // a pause then writes the analytics events sent so far.
     static void Pause(bool paused);
     // Asks the driver to stop after this frame.
     static void Quit() { quitRequested_ = true; }
     static bool QuitRequested() { return quitRequested_; }
-    // Sends OnApplicationQuit to every enabled behaviour; the driver calls it once before it stops.
+    // Sends OnApplicationQuit to every enabled behaviour, then writes the analytics
+    // events sent so far; the driver calls it once before it stops.
     static void NotifyQuit();
 
     static void ResetForTests();

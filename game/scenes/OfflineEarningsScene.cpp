@@ -14,6 +14,7 @@
 #include "game/purchasing/offers/OfflineEarningsOffer.h"
 #include "game/purchasing/offers/StartingOfferCreator.h"
 #include "game/scenes/SceneKit.h"
+#include "game/ui/windows/offline/OfflineEarningsAnalytics.h"
 #include "game/ui/windows/offline/OfflineEarningsWindow.h"
 
 namespace Game::Scenes {
@@ -88,6 +89,9 @@ Game::UI::Windows::OfflineEarningsWindow* BuildOfflineEarningsWindow(GameObject*
         Kit::ButtonAt(panel, "Collect", "UI/button", {420, 120}, {0, -470}, "offline.collect");
     window->SetCloseButtons({frame.close, collect});
     frame.blockPanel->transform()->SetAsLastSibling();
+    auto* analytics = frame.object->AddComponent<Game::Analytics::OfflineEarningsAnalytics>();
+    analytics->SetOfflineEarningsWindow(window);
+    analytics->SetEvent(kOfflineEarningsPlainEvent);
 
     start.Immediate.push_back(window);
     return window;

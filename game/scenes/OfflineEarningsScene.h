@@ -20,6 +20,8 @@ namespace Game::Scenes {
 
 // Gems the triple pay-out costs.
 constexpr int kOfflineTriplePrice = 50;
+// The analytics event of a pay-out taken without the ad or gems bonus.
+inline constexpr const char* kOfflineEarningsPlainEvent = "offline_earnings_plain";
 
 // The window joins the canvas inactive and starts with the immediate list.
 Game::UI::Windows::OfflineEarningsWindow* BuildOfflineEarningsWindow(Engine::GameObject* canvas, StartLists& start);

@@ -19,6 +19,7 @@
 #include "game/ui/tutorial/SmallDialog.h"
 #include "game/ui/tutorial/parts/Groups.h"
 #include "game/ui/tutorial/parts/Steps.h"
+#include "game/ui/tutorial/parts/TutorialAnalytics.h"
 #include "game/ui/tutorial/parts/TutorialBeginner.h"
 #include "game/ui/widgets/StandartMultiplier.h"
 #include "game/ui/windows/expedition/ExpeditionWindow.h"
@@ -328,6 +329,13 @@ Arrow* BuildArrow(GameObject* canvas) {
     return arrow;
 }
 
+// The analytics event "tutorial_<event>" when the sequence completes.
+void Report(SequenceTutorial* sequence, const char* event) {
+    auto* analytics = sequence->gameObject()->AddComponent<Game::Analytics::TutorialAnalytics>();
+    analytics->SetTutorial(sequence);
+    analytics->SetEvent(event);
+}
+
 void BuildScript(GameObject* rootObject, const TutorialScene& scene, const TutorialTargets& targets) {
     Script s(scene, targets);
     auto* root = scene.root;
@@ -480,6 +488,13 @@ void BuildScript(GameObject* rootObject, const TutorialScene& scene, const Tutor
     auto* farewell = s.Dialog(rootObject, "Farewell", {"tutorial.farewell.1", "tutorial.farewell.2"});
 
     root->SetParts({welcome, opening, upgrade, goodsSequence, send, researchUpgrade, farewell});
+    Report(opening, "first_product_opening");
+    Report(openFactory, "first_factory_opening");
+    Report(upgrade, "first_factory_upgrading");
+    Report(goodsSequence, "goods");
+    Report(invest, "expedition_investment");
+    Report(send, "expedition_send");
+    Report(researchUpgrade, "research_upgrade");
     root->SetBigDialog(scene.bigDialog);
     root->SetStartingSwitches({{scene.afterStart, false}, {scene.expeditionEntry, false}, {tapHint, false}});
     root->SetSwitches({{tapHint, false}, {scene.expeditionEntry, false}, {scene.afterStart, true}});

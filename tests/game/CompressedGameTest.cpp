@@ -3,14 +3,18 @@
 // the second region, sell through a merchant, research and open the next
 // product, fill and hand in a production order, and take a prestige. After every step
 // the save goes through its JSON into a new model root, which must give back
-// the same record, and the game goes on from the reloaded model.
+// the same record, and the game goes on from the reloaded model. Each game
+// ends with the analytics events it sent in the data directory's event log.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/app/Drivers.h"
+#include "engine/platform/AnalyticsLog.h"
 #include "engine/data/RecordReader.h"
 #include "engine/data/RecordWriter.h"
 #include "framework/time/TimerTicker.h"
@@ -66,7 +70,30 @@ protected:
         auto* rewardsObject = Engine::GameObject::Create("Rewards");
         rewardsObject->AddComponent<Game::Purchasing::RewardAccrual>();
         Engine::Object::DontDestroyOnLoad(rewardsObject);
+        // The event log of this game only.
+        Engine::FileIO::Remove(Engine::AnalyticsLog::FilePath());
+        Engine::FileIO::Remove(Engine::AnalyticsLog::OldFilePath());
         Start(Game::Core::Saving::StartingSavedData().GetData());
+    }
+
+    // The events in the data directory's log, once the frame under way has ended.
+    static std::vector<std::string> LoggedEvents() {
+        Frames(1);
+        std::vector<std::string> events;
+        std::istringstream text(Engine::FileIO::ReadAllText(Engine::AnalyticsLog::FilePath()).value_or(""));
+        for (std::string line; std::getline(text, line);)
+            events.push_back(Engine::FromJsonText<Engine::AnalyticsEvent>(line).Event);
+        return events;
+    }
+    static std::vector<std::string> RegionsOpened(int from, int to) {
+        std::vector<std::string> events;
+        for (int id = from; id <= to; ++id) events.push_back("island_region_first_open_" + std::to_string(id));
+        return events;
+    }
+    static std::vector<std::string> MissionsCollected(int from, int to) {
+        std::vector<std::string> events;
+        for (int id = from; id <= to; ++id) events.push_back("training_mission_collected_" + std::to_string(id));
+        return events;
     }
 
     void Start(const GameInfoStateData& data) {
@@ -272,11 +299,27 @@ TEST_F(CompressedGameTest, AWholeGameSavesAndReloadsAfterEveryStep) {
         EXPECT_EQ(boot.gameInfo->Currency()->Gems().Value(), gemsBefore + static_cast<int>(gems));
     }
 
+    // An order manager hired for the order factory, as its window buys and chooses one.
+    {
+        auto& factory = *Island().OrderFactories().begin();
+        auto& offer = *factory.Managers().begin();
+        ASSERT_FALSE(offer.IsPurchased());
+        Gold().Add(offer.Price());
+        ASSERT_TRUE(Gold().TrySpend(offer.Price()));
+        offer.Purchase();
+        factory.Managers().ActiveManager().Set(offer.Manager());
+        SaveAndReload("order manager hired");
+        EXPECT_TRUE(Island().OrderFactories().begin()->Managers().begin()->IsPurchased());
+    }
+
     // The training missions done so far are collected before the reset.
+    const int collectedBefore = Training().LastCollectedMissionId();
     EXPECT_GT(CollectCompletedTrainingMissions(), 0);
+    const int collectedAfter = Training().LastCollectedMissionId();
     SaveAndReload("missions collected");
 
     // Prestige: a level earned, taken with the full reset.
+    const int stoppedExpedition = Island().Expeditions().Current().Id();
     Island().Prestige().AddAccumulatedPrestige(1);
     boot.gameInfo->AccruePrestige(1);
     EXPECT_EQ(Island().Prestige().CurrentPrestige().Level().Value(), 2);
@@ -301,6 +344,24 @@ TEST_F(CompressedGameTest, AWholeGameSavesAndReloadsAfterEveryStep) {
     Play(10);
     EXPECT_GT(Stock(1), 0);
     SaveAndReload("second round");
+
+    // What the game sent, in order, across all its restarts. The first region was
+    // open before the trackers existed: its first opening is the one after the reset.
+    std::vector<std::string> expected = {"prestige_level_1", "product_first_open_1", "island_region_first_open_2",
+                                         "product_first_open_2"};
+    for (const std::string& event : RegionsOpened(3, orderRegion)) expected.push_back(event);
+    const int orderFactoryId = Island().OrderFactories().begin()->Id();
+    const int offerId = Island().OrderFactories().begin()->Managers().begin()->Config().Id;
+    expected.push_back("production_order_" + std::to_string(orderFactoryId) + "_2");
+    expected.push_back("purchase_order_manager_" + std::to_string(orderFactoryId) + "_" + std::to_string(offerId));
+    expected.push_back("purchase_total_order_manager_" + std::to_string(offerId));
+    for (const std::string& event : MissionsCollected(collectedBefore + 1, collectedAfter)) expected.push_back(event);
+    // The reset stops the current expedition, which completes it: its region opens before the
+    // regions close, and the first region opens again after.
+    expected.push_back("prestige_level_2");
+    expected.push_back("island_region_first_open_" + std::to_string(stoppedExpedition));
+    expected.push_back("island_region_first_open_1");
+    EXPECT_EQ(LoggedEvents(), expected);
 }
 
 
@@ -318,7 +379,9 @@ TEST_F(CompressedGameTest, RareOresAndArtifactsMineCraftWearRestoreAndOutliveAPr
 
     // The expedition that opens mine 1's region.
     const int region = mine().Config().RegionIdToOpen;
+    const int firstExpedition = Island().Expeditions().Current().Id();
     while (!Island().Regions().GetItem(region)->IsOpen()) RunExpedition();
+    const int lastRegion = Island().Expeditions().Current().Id() - 1;
     EXPECT_TRUE(mine().IsOpen());
     EXPECT_EQ(mine().Level().Value(), 1);
     SaveAndReload("mine open");
@@ -344,10 +407,12 @@ TEST_F(CompressedGameTest, RareOresAndArtifactsMineCraftWearRestoreAndOutliveAPr
     ASSERT_NE(crafted, nullptr);
     ASSERT_TRUE(crafted->IsRepairability());
     const int kept = crafted->Id();
+    std::vector<Artifacts::RareType> rarities = {crafted->RareType()};
     repair.TargetVolume().SetValue(0);
     crafted = artifacts().TryCraft(weapons());
     ASSERT_NE(crafted, nullptr);
     const int doomed = crafted->Id();
+    rarities.push_back(crafted->RareType());
     SaveAndReload("crafted");
     ASSERT_NE(weapons().GetItem(kept), nullptr);
     ASSERT_NE(weapons().GetItem(doomed), nullptr);
@@ -386,6 +451,7 @@ TEST_F(CompressedGameTest, RareOresAndArtifactsMineCraftWearRestoreAndOutliveAPr
     EXPECT_EQ(weapons().GetItem(doomed), nullptr);
 
     // A prestige closes the mine; ores and artifacts stay.
+    const int stoppedExpedition = Island().Expeditions().Current().Id();
     const auto ores = Engine::ToJsonText(mining().RareOres().GetStateData());
     const auto kept_ = Engine::ToJsonText(artifacts().GetStateData());
     Island().Prestige().AddAccumulatedPrestige(1);
@@ -410,6 +476,21 @@ TEST_F(CompressedGameTest, RareOresAndArtifactsMineCraftWearRestoreAndOutliveAPr
     SaveAndReload("set bought");
     EXPECT_TRUE(boot.gameInfo->Purchases()->ArtifactSets().begin()->IsPurchased());
     EXPECT_EQ(weapons().Count(), weaponsBefore + 1);
+
+    // Two crafts; a bought set's artifact is not crafted.
+    std::vector<std::string> expected = {"prestige_level_1"};
+    for (const std::string& event : RegionsOpened(firstExpedition, lastRegion)) expected.push_back(event);
+    static const char* rarityNames[] = {"null", "common", "uncommon", "rare", "epic", "legendary", "mythical"};
+    for (Artifacts::RareType rarity : rarities) {
+        expected.push_back("artifact_crafted_total");
+        expected.push_back(std::string("artifact_crafted_") + rarityNames[static_cast<int>(rarity)]);
+    }
+    // The reset stops the current expedition, which completes it: its region opens before the
+    // regions close, and the first region opens again after.
+    expected.push_back("prestige_level_2");
+    expected.push_back("island_region_first_open_" + std::to_string(stoppedExpedition));
+    expected.push_back("island_region_first_open_1");
+    EXPECT_EQ(LoggedEvents(), expected);
 }
 
 TEST_F(CompressedGameTest, MissionsAchievementsTalentsAndTheCourtPlayOutAndSaveAfterEveryStep) {
@@ -507,6 +588,13 @@ TEST_F(CompressedGameTest, MissionsAchievementsTalentsAndTheCourtPlayOutAndSaveA
     EXPECT_NEAR(Game::Core::GlobalBonuses::Get(Game::BonusType::Research).Value(), research, 1e-12);
     SaveAndReload("master gone");
     EXPECT_FALSE(Island().RoyalCourt().GetItem(2)->IsMasterActive());
+
+    // Missions, achievements and the court send nothing of their own; each talent level does.
+    EXPECT_EQ(LoggedEvents(),
+              (std::vector<std::string>{"prestige_level_1", "product_first_open_1", "training_mission_collected_1",
+                                        "training_mission_collected_2", "training_mission_collected_3",
+                                        "talent_upgrade_total", "talent_upgrade_1", "talent_upgrade_total",
+                                        "talent_upgrade_1", "talent_upgrade_total", "talent_upgrade_2"}));
 }
 
 }  // namespace

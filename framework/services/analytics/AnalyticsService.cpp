@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/platform/AnalyticsLog.h"
+
 namespace Pelm::Analytics {
 
 namespace {
@@ -13,6 +15,7 @@ std::function<void(const std::string&)>& Observer() {
 
 void AnalyticsService::Track(const std::string& eventName) {
     if (auto& observer = Observer()) observer(eventName);
+    Engine::AnalyticsLog::Queue(eventName);
 }
 
 void AnalyticsService::SetObserverForTests(std::function<void(const std::string&)> observer) {

@@ -1,4 +1,5 @@
-// The one analytics send of the game. It sends nothing: no event leaves the device.
+// The one analytics send of the game. It hands each name to the device's
+// analytics service (the platform's event log): no event leaves the device.
 #pragma once
 
 #include <functional>

@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/GameObject.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "framework/services/analytics/AnalyticsService.h"
 #include "framework/ui/switches/State.h"
 #include "framework/ui/windows/Window.h"
 #include "game/model/economy/expeditions/Expedition.h"
@@ -52,6 +54,17 @@ Game::Expedition& CurrentExpedition() { return Model().Island()->Expeditions().C
 
 class TutorialPlayTest : public IsleTest::FactoryWindowTest {
 protected:
+    void SetUp() override {
+        FactoryWindowTest::SetUp();
+        Pelm::Analytics::AnalyticsService::SetObserverForTests([this](const std::string& name) {
+            if (name.rfind("tutorial_", 0) == 0) finished.push_back(name);
+        });
+    }
+    void TearDown() override {
+        Pelm::Analytics::AnalyticsService::SetObserverForTests({});
+        FactoryWindowTest::TearDown();
+    }
+
     void StartPlaying() {
         playTutorial = true;
         Start();
@@ -225,6 +238,8 @@ protected:
     Engine::GameObject* canvas = nullptr;
     BigDialog* dialog = nullptr;
     SmallDialog* banner = nullptr;
+    // The tutorial's analytics events, in order.
+    std::vector<std::string> finished;
 };
 
 TEST_F(TutorialPlayTest, ANewGameIsLedThroughTheFirstFactoryExpeditionAndResearchToTheEnd) {
@@ -242,6 +257,12 @@ TEST_F(TutorialPlayTest, ANewGameIsLedThroughTheFirstFactoryExpeditionAndResearc
     Frames(2);
     EXPECT_EQ(Engine::FindObjectOfType<Game::Tutorial::Parts::TutorialBeginner>(), nullptr)
         << "the tutorial goes once its dialog has gone";
+    // Each sequence as it ended, an inner one before the one holding it; the root sends nothing. The
+    // factory's opening is passed, not completed: buying the product opened the factory window.
+    EXPECT_EQ(finished, (std::vector<std::string>{"tutorial_first_product_opening",
+                                                  "tutorial_first_factory_upgrading", "tutorial_goods",
+                                                  "tutorial_expedition_investment", "tutorial_expedition_send",
+                                                  "tutorial_research_upgrade"}));
 
     // The flag is saved: the next run has no tutorial.
     Quit();
@@ -266,6 +287,10 @@ TEST_F(TutorialPlayTest, ARelaunchMidTutorialPassesTheGroupsAlreadyDone) {
     ASSERT_TRUE(saved.has_value());
     EXPECT_FALSE(saved->StateTutorial.IsTutorialCompleted) << "only the end is saved";
 
+    EXPECT_EQ(finished,
+              (std::vector<std::string>{"tutorial_first_product_opening", "tutorial_first_factory_upgrading"}));
+    finished.clear();
+
     StartPlaying();
     ASSERT_TRUE(Region(1).Product().IsOpen());
     ASSERT_EQ(Region(1).Factory().Production().Level().Value(), 3);
@@ -273,6 +298,8 @@ TEST_F(TutorialPlayTest, ARelaunchMidTutorialPassesTheGroupsAlreadyDone) {
     // The product and the factory are passed whole: straight to the goods, counted from an empty stock.
     EXPECT_EQ(window->State(), State::Close);
     PlayTheGoods();
+    // Passed groups did not complete again.
+    EXPECT_EQ(finished, std::vector<std::string>{"tutorial_goods"});
     // On to the expedition, whose dialog comes next.
     ASSERT_TRUE(FramesUntil([&] { return dialog->State() == BigDialog::DialogState::Show; }));
     EXPECT_FALSE(Model().StateTutorial()->IsTutorialCompleted());

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/AnalyticsLog.h"
 #include "engine/scene/GameObject.h"
 #include "framework/common/IPurchase.h"
 #include "framework/services/analytics/AdsAnalytics.h"
@@ -70,13 +71,16 @@ TEST_F(AnalyticsTest, APurchaseProducesNoEvent) {
     EXPECT_TRUE(tracked.empty());
 }
 
-TEST_F(AnalyticsTest, TheSendDoesNothingOfItsOwn) {
+TEST_F(AnalyticsTest, EverySendGoesToTheDevicesEventLogWithOrWithoutAnObserver) {
     AnalyticsService::SetObserverForTests({});
     EXPECT_NO_THROW(AnalyticsService::Track("ads_total_watched"));
-    // Nothing was kept back either: a later observer sees only what comes after it.
+    EXPECT_EQ(Engine::AnalyticsLog::QueuedCount(), 1u);
+    // Nothing was kept back for observers: a later one sees only what comes after it.
     AnalyticsService::SetObserverForTests([this](const std::string& name) { tracked.push_back(name); });
     AnalyticsService::Track("offer_bought");
     EXPECT_EQ(tracked, std::vector<std::string>{"offer_bought"});
+    // The send only queues; the log writes at the frame's end.
+    EXPECT_EQ(Engine::AnalyticsLog::QueuedCount(), 2u);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "engine/ui/Image.h"
 #include "framework/EventRecorder.h"
+#include "framework/services/analytics/AnalyticsService.h"
 #include "framework/services/ads/DisabledAds.h"
 #include "framework/time/TimeConvertor.h"
 #include "framework/ui/ads/AdsButtonsState.h"
@@ -109,6 +110,34 @@ TEST_F(OfflineEarningsWindowTest, EachWayOfClosingPaysTheShownAmountsOnceWithIts
     }
     EXPECT_EQ(got.values.size(), 4u);
     EXPECT_TRUE(goldAdded.values.empty());  // the pay-out adds its gold silently
+}
+
+TEST_F(OfflineEarningsWindowTest, OnlyThePlainPayOutSendsItsAnalyticsEvent) {
+    Start();
+    std::vector<std::string> sent;
+    Pelm::Analytics::AnalyticsService::SetObserverForTests([&](const std::string& name) {
+        if (name.rfind("offline_", 0) == 0) sent.push_back(name);
+    });
+    struct Way {
+        const char* press;
+        std::vector<std::string> expected;
+    };
+    for (const Way& way : std::vector<Way>{{"Collect", {"offline_earnings_plain"}},
+                                           {"Double", {}},
+                                           {"Close", {"offline_earnings_plain"}},
+                                           {"Triple", {}}}) {
+        SCOPED_TRACE(way.press);
+        sent.clear();
+        Coupons().Add(1);
+        Model().Currency()->Gems().Set(100);
+        Open(60, {600, 40});
+        Press(Button(way.press));
+        Settle();
+        ASSERT_EQ(window->State(), Window::StateWindow::Close);
+        EXPECT_EQ(sent, way.expected);
+        Coupons().Set(0);
+    }
+    Pelm::Analytics::AnalyticsService::SetObserverForTests({});
 }
 
 TEST_F(OfflineEarningsWindowTest, TooFewGemsForTheTriplePaySpendNothingAndKeepTheWindow) {
