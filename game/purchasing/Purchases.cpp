@@ -3,7 +3,11 @@
 #include "framework/services/ads/DisabledAds.h"
 #include "game/model/progression/artifacts/ArtifactSetState.h"
 #include "game/model/saving/PurchasesData.h"
+#include "game/model/state/GameInfo.h"
 #include "game/purchasing/FreeBonuses.h"
+#include "game/purchasing/FreeCalendar.h"
+#include "game/purchasing/FreeDailyChest.h"
+#include "game/purchasing/bonuses/InspirationAdsBonuses.h"
 #include "game/purchasing/SpecialOfferGroup.h"
 #include "game/purchasing/rareore/RareOreSet.h"
 #include "game/purchasing/royalcourt/RoyalCourtOffer.h"
@@ -12,14 +16,17 @@ namespace Game::Purchasing {
 
 Purchases::Purchases(const Game::Data::PurchasesData& data)
     : purchaseCounter_(data.PurchaseCounterValue), kept_(std::make_unique<Game::Data::PurchasesData>()) {
-    kept_->FreeCalendar = data.FreeCalendar;
-    kept_->FreeDailyChest = data.FreeDailyChest;
     kept_->DailyOffer = data.DailyOffer;
     kept_->TempOfferGroup = data.TempOfferGroup;
     // What can fail comes before the registrations, so a failed build leaves no slot filled.
     specialOfferGroup_ = std::make_unique<Purchasing::SpecialOfferGroup>(data.SpecialOfferGroup,
                                                                          Data::PromoOfferConfig::LoadAll());
+    freeCalendar_ = std::make_unique<Purchasing::FreeCalendar>(data.FreeCalendar);
+    freeDailyChest_ = std::make_unique<Game::FreeDailyChest>(data.FreeDailyChest);
     freeBonuses_ = std::make_unique<Purchasing::FreeBonuses>(data.FreeBonuses);
+    const GameInfo* gameInfo = GameInfo::Instance();
+    inspirationAdsBonuses_ =
+        std::make_unique<Bonuses::InspirationAdsBonuses>(gameInfo ? gameInfo->Inspiration() : nullptr);
     artifactSets_ = std::make_unique<Core::World::Artifacts::ArtifactSetStateCollection>(data.ArtifactSets.Content);
     rareOreSets_ = std::make_unique<RareOre::RareOreSetCollection>();
     // Bought court offers install their masters again here, before the subscriptions: uncounted, unsaved.
@@ -54,8 +61,8 @@ void Purchases::OnPurchased() {
 Game::Data::PurchasesData Purchases::GetData() const {
     Game::Data::PurchasesData data;
     data.PurchaseCounterValue = purchaseCounter_.Value();
-    data.FreeCalendar = kept_->FreeCalendar;
-    data.FreeDailyChest = kept_->FreeDailyChest;
+    data.FreeCalendar = freeCalendar_->GetData();
+    data.FreeDailyChest = freeDailyChest_->GetData();
     data.FreeBonuses = freeBonuses_->GetData();
     data.DisabledAds = disabledAds_->GetStateData();
     data.SpecialOfferGroup = specialOfferGroup_->GetData();

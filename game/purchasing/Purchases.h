@@ -4,9 +4,10 @@
 // Purchased once per completed purchase.
 //
 // Held here: the purchase counter, the ad removal, the special offers, the
-// double-income bonus, the artifact sets, the rare-ore sets and the royal-court
-// offers. The free calendar, the daily chest and the daily and temporary offers
-// are kept as saved until the store's own screens bring them to life.
+// free calendar, the daily chest, the double-income bonus, the inspiration ad
+// offer, the artifact sets, the rare-ore sets and the royal-court offers. The
+// daily and temporary offers are kept as saved until the store's own screens
+// bring them to life.
 #pragma once
 
 #include <memory>
@@ -31,10 +32,17 @@ class RareOreSetCollection;
 namespace Game::Purchasing::RoyalCourt {
 class RoyalCourtOfferCollection;
 }
+namespace Game {
+class FreeDailyChest;
+}
 
 namespace Game::Purchasing {
 
 class FreeBonuses;
+class FreeCalendar;
+namespace Bonuses {
+class InspirationAdsBonuses;
+}
 class SpecialOfferGroup;
 
 class Purchases : public Pelm::Common::Singleton<Purchases> {
@@ -52,7 +60,10 @@ public:
     PelmLibrary::IntValue& PurchaseCounter() { return purchaseCounter_; }
     Pelm::Ads::Disabling::DisabledAds& DisabledAds() { return *disabledAds_; }
     Purchasing::SpecialOfferGroup& SpecialOfferGroup() { return *specialOfferGroup_; }
+    Purchasing::FreeCalendar& FreeCalendar() { return *freeCalendar_; }
+    Game::FreeDailyChest& FreeDailyChest() { return *freeDailyChest_; }
     Purchasing::FreeBonuses& FreeBonuses() { return *freeBonuses_; }
+    Bonuses::InspirationAdsBonuses& InspirationAdsBonuses() { return *inspirationAdsBonuses_; }
     Core::World::Artifacts::ArtifactSetStateCollection& ArtifactSets() { return *artifactSets_; }
     RareOre::RareOreSetCollection& RareOreSets() { return *rareOreSets_; }
     RoyalCourt::RoyalCourtOfferCollection& RoyalCourtOffers() { return *royalCourtOffers_; }
@@ -65,10 +76,13 @@ private:
 
     Pelm::EventSource<> purchased_;
     PelmLibrary::IntValue purchaseCounter_;
-    // The slices kept as saved: the free calendar, the daily chest and the daily
-    // and temporary offers; its other slices stay empty.
+    // The slices kept as saved: the daily and temporary offers; its other
+    // slices stay empty.
     std::unique_ptr<Game::Data::PurchasesData> kept_;
+    std::unique_ptr<Purchasing::FreeCalendar> freeCalendar_;
+    std::unique_ptr<Game::FreeDailyChest> freeDailyChest_;
     std::unique_ptr<Purchasing::FreeBonuses> freeBonuses_;
+    std::unique_ptr<Bonuses::InspirationAdsBonuses> inspirationAdsBonuses_;
     std::unique_ptr<Pelm::Ads::Disabling::DisabledAds> disabledAds_;
     std::unique_ptr<Purchasing::SpecialOfferGroup> specialOfferGroup_;
     std::unique_ptr<Core::World::Artifacts::ArtifactSetStateCollection> artifactSets_;

@@ -19,6 +19,7 @@
 #include "framework/settings/GameSettings.h"
 #include "framework/storage/AesEncryption.h"
 #include "framework/storage/FileSaveLoad.h"
+#include "framework/time/TimerTicker.h"
 #include "framework/update/GlobalUpdate.h"
 #include "game/model/saving/SaveLoad.h"
 #include "game/model/saving/SavingGame.h"
@@ -98,6 +99,9 @@ protected:
     };
     static Boot StartBoot(bool withDriver = true) {
         Boot boot;
+        // The store's wall-clock waits (the calendar's first day, the inspiration ad offer) run from the build.
+        if (!PelmLibrary::Tools::TimerTicker::Instance())
+            Engine::GameObject::Create("TimerTicker")->AddComponent<PelmLibrary::Tools::TimerTicker>();
         Engine::GameObject* root = Engine::GameObject::Create("Game");
         root->SetActive(false);
         root->AddComponent<Pelm::MonoCache::GlobalUpdate>();

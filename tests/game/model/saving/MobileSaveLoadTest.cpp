@@ -17,6 +17,7 @@
 #include "engine/data/RecordReader.h"
 #include "engine/data/Resources.h"
 #include "framework/services/playservices/GooglePlayServices.h"
+#include "framework/time/TimerTicker.h"
 #include "game/model/ModelFixture.h"
 
 namespace {
@@ -76,6 +77,9 @@ protected:
         if (cloud) rig.services->SetCloudSaveLoadForTests(std::move(cloud));
         if (servicesAnswered) servicesObject_->SetActive(true);
 
+        // The store model starts wall-clock waits as it is built.
+        if (!PelmLibrary::Tools::TimerTicker::Instance())
+            Engine::GameObject::Create("TimerTicker")->AddComponent<PelmLibrary::Tools::TimerTicker>();
         Engine::GameObject* root = Engine::GameObject::Create("Game");
         root->SetActive(false);
         root->AddComponent<Pelm::MonoCache::GlobalUpdate>();

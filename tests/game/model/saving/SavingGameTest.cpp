@@ -12,6 +12,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
+#include "framework/time/TimerTicker.h"
 #include "game/model/ModelFixture.h"
 
 namespace {
@@ -64,6 +65,8 @@ class Autosave : public IsleTest::ModelTest {
 protected:
     void SetUp() override {
         ModelTest::SetUp();
+        // The store model starts wall-clock waits as it is built.
+        Engine::GameObject::Create("TimerTicker")->AddComponent<PelmLibrary::Tools::TimerTicker>();
         Engine::GameObject* root = Engine::GameObject::Create("Game");
         root->SetActive(false);
         root->AddComponent<Pelm::MonoCache::GlobalUpdate>();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/init/Initializer.h"
+#include "framework/time/TimerTicker.h"
 #include "game/model/ModelFixture.h"
 
 namespace {
@@ -41,6 +42,8 @@ TEST_F(GameSceneStart, ModelStillToLoadAsksTheDriverAndStartsOnLoaded) {
     // A driver that came up before the model root found nothing to load into.
     Engine::GameObject::Create("Driver")->AddComponent<Game::Core::Saving::SaveLoad>();
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "no GameInfo"));
+    // The store model starts wall-clock waits as it is built.
+    Engine::GameObject::Create("TimerTicker")->AddComponent<PelmLibrary::Tools::TimerTicker>();
     auto* gameInfo = Engine::GameObject::Create("GameInfo")->AddComponent<Game::GameInfo>();
     StartGameScene();
     Frames(1);
