@@ -237,6 +237,14 @@ TEST_F(StorePages, TheArtifactTabIsMarkedAvailableOnceTheRareMineRegionOpensWhil
     EXPECT_FALSE(FindUnder(Page("ArtifactSets"), "Locked")->activeInHierarchy());
 }
 
+TEST_F(StorePages, AfterTheFirstPrestigeTheArtifactTabIsMarkedAvailableWhenTheStoreIsShown) {
+    StartStore();
+    TheIsland().Prestige().CurrentPrestige().Level().Upgrade(1);
+    OpenPage("ArtifactSets");
+    EXPECT_TRUE(Page("ArtifactSets")->GetComponent<Pelm::Switches::Common::Switch>()->IsOn());
+    EXPECT_FALSE(FindUnder(Page("ArtifactSets"), "Locked")->activeInHierarchy());
+}
+
 TEST_F(StorePages, TheRareOrePageSharesOutTheSetsPointsByPressesAndBrowsesWithoutWrapping) {
     StartStore();
     OpenPage("RareOreSets");
