@@ -9,6 +9,7 @@
 #include "game/purchasing/FreeDailyChest.h"
 #include "game/purchasing/bonuses/InspirationAdsBonuses.h"
 #include "game/purchasing/SpecialOfferGroup.h"
+#include "game/purchasing/TempOfferGroup.h"
 #include "game/purchasing/rareore/RareOreSet.h"
 #include "game/purchasing/royalcourt/RoyalCourtOffer.h"
 
@@ -17,10 +18,10 @@ namespace Game::Purchasing {
 Purchases::Purchases(const Game::Data::PurchasesData& data)
     : purchaseCounter_(data.PurchaseCounterValue), kept_(std::make_unique<Game::Data::PurchasesData>()) {
     kept_->DailyOffer = data.DailyOffer;
-    kept_->TempOfferGroup = data.TempOfferGroup;
     // What can fail comes before the registrations, so a failed build leaves no slot filled.
     specialOfferGroup_ = std::make_unique<Purchasing::SpecialOfferGroup>(data.SpecialOfferGroup,
                                                                          Data::PromoOfferConfig::LoadAll());
+    tempOfferGroup_ = std::make_unique<Purchasing::TempOfferGroup>(data.TempOfferGroup);
     freeCalendar_ = std::make_unique<Purchasing::FreeCalendar>(data.FreeCalendar);
     freeDailyChest_ = std::make_unique<Game::FreeDailyChest>(data.FreeDailyChest);
     freeBonuses_ = std::make_unique<Purchasing::FreeBonuses>(data.FreeBonuses);
@@ -46,6 +47,7 @@ Purchases::Purchases(const Game::Data::PurchasesData& data)
 
     disabledAdsConnection_ = disabledAds_->Purchased().Subscribe([this] { OnPurchased(); });
     specialOffersConnection_ = specialOfferGroup_->Purchased().Subscribe([this] { OnPurchased(); });
+    tempOfferConnection_ = tempOfferGroup_->Purchased().Subscribe([this] { OnPurchased(); });
     artifactSetsConnection_ = artifactSets_->Purchased().Subscribe([this] { OnPurchased(); });
     rareOreSetsConnection_ = rareOreSets_->Purchased().Subscribe([this] { OnPurchased(); });
     royalCourtOffersConnection_ = royalCourtOffers_->Purchased().Subscribe([this] { OnPurchased(); });
@@ -67,7 +69,7 @@ Game::Data::PurchasesData Purchases::GetData() const {
     data.DisabledAds = disabledAds_->GetStateData();
     data.SpecialOfferGroup = specialOfferGroup_->GetData();
     data.DailyOffer = kept_->DailyOffer;
-    data.TempOfferGroup = kept_->TempOfferGroup;
+    data.TempOfferGroup = tempOfferGroup_->GetData();
     data.ArtifactSets.Content = artifactSets_->GetStateData();
     data.RoyalCourtOffers.Content = royalCourtOffers_->GetStateData();
     return data;

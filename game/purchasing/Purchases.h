@@ -5,9 +5,9 @@
 //
 // Held here: the purchase counter, the ad removal, the special offers, the
 // free calendar, the daily chest, the double-income bonus, the inspiration ad
-// offer, the artifact sets, the rare-ore sets and the royal-court offers. The
-// daily and temporary offers are kept as saved until the store's own screens
-// bring them to life.
+// offer, the temporary offer, the artifact sets, the rare-ore sets and the
+// royal-court offers. The daily offer is kept as saved until the store's own
+// screens bring it to life.
 #pragma once
 
 #include <memory>
@@ -44,6 +44,7 @@ namespace Bonuses {
 class InspirationAdsBonuses;
 }
 class SpecialOfferGroup;
+class TempOfferGroup;
 
 class Purchases : public Pelm::Common::Singleton<Purchases> {
 public:
@@ -62,6 +63,7 @@ public:
     Purchasing::SpecialOfferGroup& SpecialOfferGroup() { return *specialOfferGroup_; }
     Purchasing::FreeCalendar& FreeCalendar() { return *freeCalendar_; }
     Game::FreeDailyChest& FreeDailyChest() { return *freeDailyChest_; }
+    Purchasing::TempOfferGroup& TempOfferGroup() { return *tempOfferGroup_; }
     Purchasing::FreeBonuses& FreeBonuses() { return *freeBonuses_; }
     Bonuses::InspirationAdsBonuses& InspirationAdsBonuses() { return *inspirationAdsBonuses_; }
     Core::World::Artifacts::ArtifactSetStateCollection& ArtifactSets() { return *artifactSets_; }
@@ -76,8 +78,7 @@ private:
 
     Pelm::EventSource<> purchased_;
     PelmLibrary::IntValue purchaseCounter_;
-    // The slices kept as saved: the daily and temporary offers; its other
-    // slices stay empty.
+    // The slice kept as saved: the daily offer; its other slices stay empty.
     std::unique_ptr<Game::Data::PurchasesData> kept_;
     std::unique_ptr<Purchasing::FreeCalendar> freeCalendar_;
     std::unique_ptr<Game::FreeDailyChest> freeDailyChest_;
@@ -85,6 +86,7 @@ private:
     std::unique_ptr<Bonuses::InspirationAdsBonuses> inspirationAdsBonuses_;
     std::unique_ptr<Pelm::Ads::Disabling::DisabledAds> disabledAds_;
     std::unique_ptr<Purchasing::SpecialOfferGroup> specialOfferGroup_;
+    std::unique_ptr<Purchasing::TempOfferGroup> tempOfferGroup_;
     std::unique_ptr<Core::World::Artifacts::ArtifactSetStateCollection> artifactSets_;
     std::unique_ptr<RareOre::RareOreSetCollection> rareOreSets_;
     std::unique_ptr<RoyalCourt::RoyalCourtOfferCollection> royalCourtOffers_;
@@ -93,6 +95,7 @@ private:
     Pelm::ScopedConnection counterConnection_;
     Pelm::ScopedConnection disabledAdsConnection_;
     Pelm::ScopedConnection specialOffersConnection_;
+    Pelm::ScopedConnection tempOfferConnection_;
     Pelm::ScopedConnection artifactSetsConnection_;
     Pelm::ScopedConnection rareOreSetsConnection_;
     Pelm::ScopedConnection royalCourtOffersConnection_;

@@ -82,6 +82,7 @@
 #include "game/scenes/SmallWindowsScene.h"
 #include "game/scenes/StaffWindowsScene.h"
 #include "game/scenes/StartLists.h"
+#include "game/scenes/StoreScene.h"
 #include "game/scenes/TutorialScene.h"
 #include "game/scenes/WarehouseWindowScene.h"
 #include "game/ui/artifacts/ArtifactsWindow.h"
@@ -114,6 +115,7 @@
 #include "game/scenes/RoyalCourtWindowScene.h"
 #include "game/ui/achievements/AchievementsWindow.h"
 #include "game/ui/royalcourt/RoyalCourtWindow.h"
+#include "game/ui/store/ShopWindow.h"
 #include "game/ui/windows/settings/SettingsWindow.h"
 #include "game/ui/windows/talents/TalentsWindow.h"
 #include "game/ui/windows/warehouse/WarehouseWindow.h"
@@ -377,6 +379,7 @@ void BuildGameScene(const SceneSettings& settings) {
         canvas, {factoryWindow.window, expedition.expedition, research.productNotOpen, prestige.open}, start);
     const InspirationsWindowScene inspirations = BuildInspirationsWindow(canvas, start);
     const SmallWindowsScene small = BuildSmallWindows(canvas, start);
+    const StoreScene store = BuildStore(canvas, start);
     // Over the other windows: it greets the player at start and after a pause.
     auto* offlineEarningsWindow = BuildOfflineEarningsWindow(canvas, start);
     BuildStartingOffers(offlineEarningsWindow, start);
@@ -398,7 +401,8 @@ void BuildGameScene(const SceneSettings& settings) {
                                   artifacts.window,        artifacts.lock,          achievements.window,
                                   court.window,            inspirations.window,     small.settings,
                                   small.language,          small.bonusCode,         small.rate,
-                                  small.help};
+                                  small.help,
+                                  store.window};
     const HudScene hud = BuildHud(canvas, hudTargets, start);
     hud.PlaceButton(orders.openButton);
     hud.PlaceButton(prestige.open);
@@ -410,6 +414,8 @@ void BuildGameScene(const SceneSettings& settings) {
     hud.PlaceSideButton(artifacts.openButton, HudSide::Right);
     hud.PlaceSideButton(achievements.openButton, HudSide::Right);
     hud.PlaceSideButton(court.openButton, HudSide::Right);
+    hud.PlaceSideButton(store.storeButton, HudSide::Right);
+    hud.PlaceSideButton(store.tempOfferChest, HudSide::Right);
     BuildRareOreBar(hud, artifacts.window, start);
     // The tutorial over every window, pointing into them.
     BuildTutorial({map, factoryWindow.window, research.productNotOpen, warehouseWindow, warehouse.openButton,

@@ -46,7 +46,7 @@ constexpr Vector2 kSideButtonSize{120, 120};
 constexpr float kSideColumnX = 460;
 constexpr float kSideTopY = 560;
 constexpr float kSideStep = 140;
-constexpr int kSidePlaces = 6;
+constexpr int kSidePlaces = 8;
 
 // Binds the badge to the current training mission when the scene starts.
 class CompletionBinding : public Engine::Behaviour, public Pelm::Initialization::IInitiation {

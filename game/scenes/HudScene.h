@@ -64,7 +64,7 @@ struct HudScene {
 
     // Moves an open button built elsewhere into the next place of the row (the row has room for five).
     void PlaceButton(Engine::UI::Button* button) const;
-    // Moves an open button into the next place, top down, of a side column (each has room for six).
+    // Moves an open button into the next place, top down, of a side column (each has room for eight).
     void PlaceSideButton(Engine::UI::Button* button, HudSide side) const;
 };
 

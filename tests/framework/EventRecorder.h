@@ -39,10 +39,12 @@ private:
     Pelm::ScopedConnection connection_;
 };
 
-// Counts a no-argument event.
+// Counts the raises of an event.
 class CallCounter {
 public:
-    explicit CallCounter(Pelm::Event<>& event) : connection_(event.Subscribe([this] { ++count; })) {}
+    template <class... Args>
+    explicit CallCounter(Pelm::Event<Args...>& event)
+        : connection_(event.Subscribe([this](Args...) { ++count; })) {}
     int count = 0;
 
 private:

@@ -77,8 +77,15 @@ protected:
 
     // The play-time counter follows the process's clock, and a timer that does not
     // run takes the build time as its dates: neither is part of the game's state.
+    // The store builds its special offers in pack order at every start, whatever
+    // order the last run drew them in: the offers and the selection are compared
+    // as sets.
     static std::string Comparable(GameInfoStateData data) {
         data.SystemData.TotalPlayTime = 0;
+        auto& specials = data.Purchases.SpecialOfferGroup;
+        std::sort(specials.Offers.begin(), specials.Offers.end(), [](const auto& a, const auto& b) { return a.Id < b.Id; });
+        std::sort(specials.SelectedOffers.begin(), specials.SelectedOffers.end(),
+                  [](const auto& a, const auto& b) { return a.Id < b.Id; });
         static const std::regex idleTimer(R"("IsActive":false,"StartDate":-?\d+,"EndDate":-?\d+)");
         return std::regex_replace(Engine::ToJsonText(data), idleTimer, R"("IsActive":false)");
     }

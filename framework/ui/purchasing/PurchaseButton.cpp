@@ -36,19 +36,26 @@ void PurchaseButton::Start() {
 }
 
 void PurchaseButton::Buy() {
-    if (_productId.empty()) return;
+    if (_productId.empty() || IsWaiting()) return;
     PelmIAPListener* service = PelmIAPListener::Instance();
     if (!service) return;
-    servicePurchased_ = service->Purchased().Subscribe([this] {
-        servicePurchased_.Disconnect();
-        serviceFailed_.Disconnect();
+    // Subscribed before asking: the service may answer within the call.
+    _requestedId = _productId;
+    servicePurchased_ = service->Purchased().Subscribe([this](const std::string& id) {
+        if (id != _requestedId) return;
+        StopWaiting();
         purchased_.Raise();
     });
-    serviceFailed_ = service->PurchaseFailed().Subscribe([this] {
-        servicePurchased_.Disconnect();
-        serviceFailed_.Disconnect();
+    serviceFailed_ = service->PurchaseFailed().Subscribe([this](const std::string& id) {
+        if (id == _requestedId) StopWaiting();
     });
-    service->Purchase(_productId);
+    if (!service->Purchase(_requestedId)) StopWaiting();
+}
+
+void PurchaseButton::StopWaiting() {
+    _requestedId.clear();
+    servicePurchased_.Disconnect();
+    serviceFailed_.Disconnect();
 }
 
 }  // namespace Pelm::Purchasing

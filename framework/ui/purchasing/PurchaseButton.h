@@ -1,5 +1,7 @@
 // A price button for a store product: shows the store's price ("-----" when
-// there is none) and buys the product when its button is pressed.
+// there is none) and buys the product when its button is pressed. It waits
+// for the result of the product it asked for and takes no other; presses
+// while it waits, or that the service refuses, change nothing.
 #pragma once
 
 #include <string>
@@ -25,13 +27,17 @@ public:
     void SetPriceDisplay(Pelm::Localizations::FormattedLocalizedTmp* display) { _priceDisplay = display; }
 
     void Start() override;
+    // Whether the button asked for a purchase whose result has not come yet.
+    bool IsWaiting() const { return !_requestedId.empty(); }
 
 private:
     void UpdatePrice();
     void ShowPrice(const std::string& price);
     void Buy();
+    void StopWaiting();
 
     std::string _productId;
+    std::string _requestedId;
     Engine::Ref<Pelm::Localizations::FormattedLocalizedTmp> _priceDisplay;
     Pelm::EventSource<> purchased_;
     Pelm::ScopedConnection serviceInitialized_;

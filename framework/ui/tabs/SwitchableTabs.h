@@ -18,7 +18,8 @@ public:
 
     // The first tab that is on; the first tab when none is.
     SwitchableTabItem* GetActiveItem() const;
-    // Stops following the tab, turns it off, drops it, then selects the first tab.
+    // Stops following the tab, turns it off, drops it, then selects the first tab (unless it is
+    // dropped while another tab is being selected, which then stays selected).
     void Remove(SwitchableTabItem* tab);
     const std::vector<Engine::Ref<SwitchableTabItem>>& Tabs() const { return tabs; }
 
@@ -30,10 +31,12 @@ public:
 private:
     void SelectFirst();
     void OnSwitched(SwitchableTabItem* item);
+    bool Holds(const SwitchableTabItem* item) const;
 
     std::vector<Engine::Ref<SwitchableTabItem>> tabs;  // the first is the default
     Pelm::EventSource<SwitchableTabItem*> switched_;
     std::vector<std::pair<Engine::Ref<SwitchableTabItem>, Pelm::ScopedConnection>> listening_;
+    int switching_ = 0;
 };
 
 }  // namespace Pelm::UI

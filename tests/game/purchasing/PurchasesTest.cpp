@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "engine/data/RecordReader.h"
@@ -14,6 +15,8 @@
 #include "game/model/economy/rewards/RewardAccrual.h"
 #include "game/model/progression/royalcourt/RoyalCourtState.h"
 #include "game/purchasing/FreeBonuses.h"
+#include "game/purchasing/SpecialOfferGroup.h"
+#include "game/purchasing/TempOfferGroup.h"
 #include "game/purchasing/rareore/RareOreSet.h"
 #include "game/purchasing/royalcourt/RoyalCourtOffer.h"
 
@@ -41,8 +44,11 @@ protected:
         return Engine::Clock::Now().AddSeconds(seconds).ToFileTime();
     }
 
+    static std::int64_t DayIn(int days) { return Engine::Clock::Today().AddDays(days).ToFileTime(); }
+
     // A store slice with something in every field; the special offers are the
-    // shipped Special packs (101 to 103) in ascending Id.
+    // shipped Special packs (101 to 103) in ascending Id, two of them on show;
+    // the time-limited offer was bought today.
     static PurchasesData Filled() {
         PurchasesData data;
         data.PurchaseCounterValue = 4;
@@ -50,11 +56,10 @@ protected:
         data.FreeDailyChest = {FileTimeIn(-86400), 7};
         data.FreeBonuses.TimerData = {true, FileTimeIn(-100), FileTimeIn(500)};
         data.DisabledAds = {true, 5};
-        data.SpecialOfferGroup.Offers = {
-            {101, 3, FileTimeIn(86400)}, {102, 1, 0}, {103, 2, FileTimeIn(-86400)}};
-        data.SpecialOfferGroup.SelectedOffers = {{103}, {101}};
+        data.SpecialOfferGroup.Offers = {{101, 3, DayIn(-1)}, {102, 1, DayIn(1)}, {103, 2, DayIn(-1)}};
+        data.SpecialOfferGroup.SelectedOffers = {{101}, {103}};
         data.DailyOffer = {4, true, FileTimeIn(-3600)};
-        data.TempOfferGroup = {8, {6, FileTimeIn(-7200), true, FileTimeIn(-60)}};
+        data.TempOfferGroup = {8, {5, DayIn(-1), true, DayIn(0)}};
         data.ArtifactSets.Content = {{1, true}, {2, false}};
         data.RoyalCourtOffers.Content = {{1, false}, {2, true}, {3, false}, {4, true}};
         return data;
@@ -81,11 +86,15 @@ TEST_F(PurchasesTest, ANewGameHasEverySpecialPackAtLevelOneAndFullScreenAdsOn) {
 
     const PurchasesData data = purchases->GetData();
     EXPECT_EQ(data.PurchaseCounterValue, 0);
+    // Drawn from the shuffled list: every pack once, in some order.
     ASSERT_EQ(data.SpecialOfferGroup.Offers.size(), 3u);
-    for (std::size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(data.SpecialOfferGroup.Offers[i].Id, 101 + static_cast<int>(i));
-        EXPECT_EQ(data.SpecialOfferGroup.Offers[i].Level, 1);
+    std::set<int> ids;
+    for (const auto& offer : data.SpecialOfferGroup.Offers) {
+        ids.insert(offer.Id);
+        EXPECT_EQ(offer.Level, 1);
     }
+    EXPECT_EQ(ids, (std::set<int>{101, 102, 103}));
+    EXPECT_EQ(data.SpecialOfferGroup.SelectedOffers.size(), 2u);
 }
 
 TEST_F(PurchasesTest, FullScreenAdsAreOffFromTheStartAfterAnyEarlierPurchase) {
@@ -116,6 +125,20 @@ TEST_F(PurchasesTest, EveryAdRemovalPurchaseCountsAndTheFirstTurnsFullScreenAdsO
     const PurchasesData data = purchases->GetData();
     EXPECT_EQ(data.PurchaseCounterValue, 2);
     EXPECT_TRUE(data.DisabledAds.IsPurchased);
+}
+
+TEST_F(PurchasesTest, TimedOfferPurchasesCountOnceEach) {
+    Build();
+    EXPECT_EQ(purchases->GetData().TempOfferGroup.GroupTypeId, 7);  // a new game opens with a starting offer
+    int raised = 0;
+    Pelm::ScopedConnection purchased = purchases->Purchased().Subscribe([&] { ++raised; });
+    purchases->TempOfferGroup().Offer().Purchase();
+    EXPECT_EQ(raised, 1);
+    ASSERT_FALSE(purchases->SpecialOfferGroup().SelectedOffers().empty());
+    purchases->SpecialOfferGroup().SelectedOffers().front()->Purchase();
+    EXPECT_EQ(raised, 2);
+    EXPECT_EQ(purchases->PurchaseCounter().Value(), 2);
+    EXPECT_TRUE(purchases->GetData().TempOfferGroup.Offer.IsPurchased);
 }
 
 TEST_F(PurchasesTest, ThrownAwayStoreLeavesNoSingletonBehind) {

@@ -75,3 +75,36 @@ TEST_F(Tabs, ARemovedTabIsOffForgottenAndTheFirstIsSelected) {
     EXPECT_TRUE(tabs[0]->IsOn());
     EXPECT_EQ(switched.values, (std::vector<SwitchableTabItem*>{tabs[0]}));
 }
+
+// A tab whose page turns out empty as it is turned on or off is taken off the row on the way.
+TEST_F(Tabs, ATabTakenOffWhileAnotherIsSelectedLeavesThatSelection) {
+    groupObject->SetActive(true);
+    buttons[1]->Click();
+    Pelm::ScopedConnection emptyOnLeave = tabs[1]->Changed().Subscribe([&](bool on) {
+        if (!on) group->Remove(tabs[1]);
+    });
+    ValueRecorder<SwitchableTabItem*> switched(group->Switched());
+    buttons[2]->Click();
+    EXPECT_EQ(States(), (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(group->Tabs().size(), 2u);
+    EXPECT_EQ(switched.values, (std::vector<SwitchableTabItem*>{tabs[2]}));
+}
+
+TEST_F(Tabs, ATabTakenOffAsItIsSelectedLeavesTheFirstSelected) {
+    groupObject->SetActive(true);
+    Pelm::ScopedConnection emptyOnShow = tabs[2]->Changed().Subscribe([&](bool on) {
+        if (on) group->Remove(tabs[2]);
+    });
+    buttons[2]->Click();
+    EXPECT_EQ(States(), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(group->Tabs().size(), 2u);
+    // Chosen through the row itself (an opener selecting it), the same.
+    groupObject->SetActive(false);
+    groupObject->SetActive(true);
+    Pelm::ScopedConnection emptyOnSwitch = tabs[1]->Changed().Subscribe([&](bool on) {
+        if (on) group->Remove(tabs[1]);
+    });
+    tabs[1]->SelectTab();
+    EXPECT_EQ(States(), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(group->Tabs().size(), 1u);
+}

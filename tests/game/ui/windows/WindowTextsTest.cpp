@@ -58,6 +58,10 @@
 #include "game/scenes/StaffWindowsScene.h"
 #include "game/scenes/RareMineScene.h"
 #include "game/scenes/InspirationsWindowScene.h"
+#include "game/scenes/StoreScene.h"
+#include "game/ui/store/ShopWindow.h"
+#include "engine/ui/Button.h"
+#include "framework/ui/tabs/SwitchableTabItem.h"
 #include "game/scenes/SmallWindowsScene.h"
 #include "game/model/economy/inspirations/Inspiration.h"
 #include "game/ui/windows/bonuscode/BonusCodeWindow.h"
@@ -459,4 +463,23 @@ TEST_F(WindowTexts, TheAchievementsAndCourtWindowsHaveTheirTextsInTheTenShippedL
     Frames(2);
     check(court.window->gameObject(), "court, a timed and a premium master");
     check(court.openButton->gameObject(), "court button");
+}
+
+TEST_F(WindowTexts, TheStoreWindowItsTimedOffersAndItsHudButtonsHaveTheirTextsInTheTenShippedLanguages) {
+    StartGame();
+    const Game::Scenes::StoreScene store = Game::Scenes::BuildStore(canvas, start);
+    RunStart();
+
+    const std::vector<int> languages = ShippedLanguages();
+    ASSERT_EQ(languages.size(), 10u);
+    store.window->OpenTempOfferPage();
+    Settle();
+    ExpectTexts(store.window->gameObject(), "store, the time-limited offer", languages);
+    store.specialOffers.item->SelectTab();
+    Frames(2);
+    ExpectTexts(store.window->gameObject(), "store, the special offers", languages);
+    for (Engine::UI::Button* button : {store.storeButton, store.tempOfferChest}) {
+        button->gameObject()->SetActive(true);
+        ExpectTexts(button->gameObject(), button->gameObject()->name().c_str(), languages);
+    }
 }
