@@ -10,10 +10,14 @@
 #include "game/scenes/FreeCalendarStoreScene.h"
 #include "game/scenes/OffersStoreScene.h"
 #include "game/scenes/SceneKit.h"
+#include "game/scenes/StorePagesScene.h"
 #include "game/ui/store/InGameStoreState.h"
 #include "game/ui/store/InGameStoreTabOpener.h"
 #include "game/ui/store/PageEmptyChecker.h"
 #include "game/ui/store/ShopWindow.h"
+#include "game/ui/store/pages/ArtifactSetsPage.h"
+#include "game/ui/store/pages/RareOreSetsPage.h"
+#include "game/ui/store/pages/RoyalCourtPage.h"
 
 namespace Game::Scenes {
 
@@ -113,12 +117,16 @@ StoreScene BuildStore(GameObject* canvas, StartLists& start) {
     // The promo packs.
 
     // The royal court's masters.
+    store.window->SetRoyalCourtPage(BuildRoyalCourtStorePage(store.royalCourt.page));
 
     // The manager packs.
 
     // The artifact sets.
+    store.window->SetArtifactSetsPage(
+        BuildArtifactSetsStorePage(canvas, start, store.artifactSets.page, store.tabs, store.artifactSets.item).page);
 
     // The rare-ore sets.
+    store.window->SetRareOreSetsPage(BuildRareOreStorePage(store.rareOreSets.page));
 
     // The gems.
 

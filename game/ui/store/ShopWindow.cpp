@@ -1,10 +1,16 @@
 #include "game/ui/store/ShopWindow.h"
 
+#include "game/model/economy/island/Island.h"
 #include "game/model/economy/rewards/RewardAccrual.h"
+#include "game/model/progression/artifacts/ArtifactStateCollection.h"
+#include "game/model/progression/royalcourt/RoyalCourtState.h"
 #include "game/model/state/GameInfo.h"
 #include "game/purchasing/Purchases.h"
 #include "game/ui/store/SpecialOffersPage.h"
 #include "game/ui/store/TempOfferPage.h"
+#include "game/ui/store/pages/ArtifactSetsPage.h"
+#include "game/ui/store/pages/RareOreSetsPage.h"
+#include "game/ui/store/pages/RoyalCourtPage.h"
 
 namespace Game::Purchasing::UI::Windows::InGameStore {
 
@@ -22,12 +28,17 @@ void ShopWindow::Init() {
         // The promo packs.
 
         // The royal court's masters.
+        if (auto* page = _royalCourtPage.get(); page && gameInfo->Island())
+            page->Init(purchases->RoyalCourtOffers(), gameInfo->Island()->RoyalCourt().BonusesConfig());
 
         // The manager packs.
 
         // The artifact sets.
+        if (auto* page = _artifactSetsPage.get(); page && gameInfo->Island())
+            page->Init(purchases->ArtifactSets(), gameInfo->Island()->Artifacts().ArtifactRarities());
 
         // The rare-ore sets.
+        if (auto* page = _rareOreSetsPage.get()) page->Init(purchases->RareOreSets());
 
         // The gem packs.
     }

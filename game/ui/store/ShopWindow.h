@@ -10,6 +10,9 @@
 #include "framework/ui/windows/Window.h"
 #include "game/ui/store/SpecialOffersPage.h"
 #include "game/ui/store/TempOfferPage.h"
+#include "game/ui/store/pages/ArtifactSetsPage.h"
+#include "game/ui/store/pages/RareOreSetsPage.h"
+#include "game/ui/store/pages/RoyalCourtPage.h"
 
 namespace Game {
 class GameInfo;
@@ -34,6 +37,9 @@ public:
     // Scene setup.
     void SetTempOfferPage(TempOfferPage* page) { _tempOfferPage = page; }
     void SetSpecialOffersPage(SpecialOffersPage* page) { _specialOffersPage = page; }
+    void SetRoyalCourtPage(RoyalCourtPage* page) { _royalCourtPage = page; }
+    void SetArtifactSetsPage(ArtifactSetsPage* page) { _artifactSetsPage = page; }
+    void SetRareOreSetsPage(RareOre::RareOreSetsPage* page) { _rareOreSetsPage = page; }
     void SetManagersTab(Pelm::UI::SwitchableTabItem* tab) { _managersTab = tab; }
     void SetTempOfferTab(Pelm::UI::SwitchableTabItem* tab) { _tempOfferTab = tab; }
     // Built inactive; Init shows it at its end.
@@ -42,6 +48,9 @@ public:
 private:
     Engine::Ref<TempOfferPage> _tempOfferPage;
     Engine::Ref<SpecialOffersPage> _specialOffersPage;
+    Engine::Ref<RoyalCourtPage> _royalCourtPage;
+    Engine::Ref<ArtifactSetsPage> _artifactSetsPage;
+    Engine::Ref<RareOre::RareOreSetsPage> _rareOreSetsPage;
     Engine::Ref<Pelm::UI::SwitchableTabItem> _managersTab;
     Engine::Ref<Pelm::UI::SwitchableTabItem> _tempOfferTab;
     Engine::Ref<Engine::GameObject> _emptyCheckers;
