@@ -124,7 +124,9 @@ realtime=0
 while [ "$done_kills" -lt "$kills" ] && [ $(($(date +%s) - began)) -lt "$budget" ]; do
     done_kills=$((done_kills + 1))
     rm -f "$log"  # so that the wait below cannot read the last run's log
-    "$game" --headless --data-dir "$data" --seconds 1000000 >"$log" 2>&1 &
+    # A run stopped while the file thread still reads the save ends with that read's memory live; the
+    # leak check belongs to the runs that end on their own.
+    ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$game" --headless --data-dir "$data" --seconds 1000000 >"$log" 2>&1 &
     pid=$!
     if [ $((done_kills % 7)) -eq 0 ]; then
         # A signal before the run has set up its handlers would end it the default way.
